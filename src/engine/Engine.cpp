@@ -1,0 +1,62 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/MainThread.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/objects/World.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/scenes/Types.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tasks/Time.h"
+
+namespace engine {
+
+template <class Hook, class... Args>
+void Engine::Notify(Hook hook, Args... args) {
+  World::RunStarts();
+  World::Broadcast(hook, args...);
+}
+
+Engine::Engine() { Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>(); }
+
+Engine::~Engine() { World::DestroyAll(); }
+
+void Engine::LoadFirstScenes() { Scenes::RunLoads(); }
+
+void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
+  Time::Advance(std::clamp(seconds, 0.0, kLongestFrame));
+  MainThread::RunPosted();
+  World::RunStarts();
+  if (Time::Frame() == 1 && !paused_) Notify(&Component::OnPause, false);
+
+  World::RunStarts();
+  World::Broadcast(&Component::OnUpdate);
+  Scheduler::ResumeDue(TaskPhase::Update);
+  World::RunStarts();
+  World::Broadcast(&Component::OnLateUpdate);
+  World::RunStarts();
+
+  for (Canvas* canvas : World::FindAll<Canvas>()) canvas->FitToScreen();
+  World::Broadcast(&Component::OnLaidOut);
+  if (draw) draw();
+
+  Scheduler::ResumeDue(TaskPhase::EndOfFrame);
+  World::RunDestruction();
+  Scenes::RunLoads();
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) != focused) Notify(&Component::OnFocus, focused);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) != paused) Notify(&Component::OnPause, paused);
+}
+
+void Engine::Quit() {
+  if (!std::exchange(quit_, true)) Notify(&Component::OnQuit);
+}
+
+}  // namespace engine

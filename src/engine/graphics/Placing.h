@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Graphic.h"
+
+namespace engine {
+
+/// Every live graphic on a canvas that is shown, back to front, as the tree stands now. Drawing and
+/// the pointer both go by this list, so what is seen is what is hit.
+std::vector<PlacedGraphic> PlaceGraphics();
+
+}  // namespace engine
