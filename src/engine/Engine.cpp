@@ -5,6 +5,8 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/input/Button.h"
+#include "engine/input/Input.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/scenes/Types.h"
@@ -19,7 +21,10 @@ void Engine::Notify(Hook hook, Args... args) {
   World::Broadcast(hook, args...);
 }
 
-Engine::Engine() { Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>(); }
+Engine::Engine() {
+  Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>();
+  Types::Register<Button>();
+}
 
 Engine::~Engine() { World::DestroyAll(); }
 
@@ -30,6 +35,9 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
   MainThread::RunPosted();
   World::RunStarts();
   if (Time::Frame() == 1 && !paused_) Notify(&Component::OnPause, false);
+
+  Input::Sample();
+  pointerRouter_.Route(Input::Pointer());
 
   World::RunStarts();
   World::Broadcast(&Component::OnUpdate);
@@ -48,10 +56,12 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
 }
 
 void Engine::SetFocused(bool focused) {
+  if (!focused) Input::CancelPress();
   if (std::exchange(focused_, focused) != focused) Notify(&Component::OnFocus, focused);
 }
 
 void Engine::SetPaused(bool paused) {
+  if (paused) Input::CancelPress();
   if (std::exchange(paused_, paused) != paused) Notify(&Component::OnPause, paused);
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/input/PointerRouter.h"
+
 namespace engine {
 
 /// Runs frames. A process has one, from before its first object until after its last.
@@ -43,6 +45,7 @@ class Engine {
 
   static inline bool quitRequested_ = false;
 
+  PointerRouter pointerRouter_;
   bool focused_ = true;
   bool paused_ = false;
   bool quit_ = false;
