@@ -18,7 +18,9 @@ Object& ContentContext::NamedObject(const Json& path) const {
 }
 
 Object& ContentContext::Follow(Object& start, std::string_view path, const Json& reference) {
-  if (Object* found = start.Find(path)) return *found;
+  Object* found = start.Find(path);
+  // The nameless holder of a scene's roots is gone once the scene is in.
+  if (found && (found->Parent() || !found->name.empty())) return *found;
   reference.Fail("unknown path \"" + reference.AsString() + '"');
 }
 

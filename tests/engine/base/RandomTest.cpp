@@ -1,10 +1,9 @@
-#include "engine/base/Random.h"
-
 #include <gmock/gmock.h>
 
 #include <climits>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 
 namespace engine {
 namespace {
