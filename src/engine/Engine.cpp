@@ -5,6 +5,11 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Line.h"
+#include "engine/graphics/Particles.h"
+#include "engine/graphics/RawImage.h"
+#include "engine/graphics/Shine.h"
 #include "engine/input/Button.h"
 #include "engine/input/Input.h"
 #include "engine/objects/World.h"
@@ -23,6 +28,7 @@ void Engine::Notify(Hook hook, Args... args) {
 
 Engine::Engine() {
   Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>();
+  Types::Register<Image, RawImage, Blocker, Shine, Line, Particles>();
   Types::Register<Button>();
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/graphics/Bitmap.h"
 
 namespace engine {
 
 /// The screen as the tree stands now, over opaque black.
 Bitmap CaptureScreen();
+
+/// A part of that, given in screen points; its size is rounded up to whole pixels, and is black
+/// beyond the screen. Throws std::invalid_argument if it is empty or absurdly large.
+Bitmap CaptureScreen(const Rect& area);
 
 }  // namespace engine

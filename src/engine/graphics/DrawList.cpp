@@ -58,26 +58,23 @@ void Append(DrawList& list, Mesh& mesh, const PixelRect& clip) {
 
 }  // namespace
 
-void BuildDrawList(DrawList& list) {
-  BuildDrawList(list, PlaceGraphics(), RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y));
-}
+void BuildDrawList(DrawList& list) { BuildDrawList(list, PlaceGraphics()); }
 
-void BuildDrawList(DrawList& list, std::span<const PlacedGraphic> graphics, int width, int height) {
-  list.width = width;
-  list.height = height;
+void BuildDrawList(DrawList& list, std::span<const PlacedGraphic> graphics) {
+  list.width = RoundToInt(Screen::Size().x);
+  list.height = RoundToInt(Screen::Size().y);
   list.batches.clear();
   list.vertices.clear();
   list.indices.clear();
 
-  const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-  const Affine flip{{1, 0}, {0, -1}, {0, size.y}};
+  const Affine flip{{1, 0}, {0, -1}, {0, Screen::Size().y}};
   Mesh mesh;
   Rect lastClip;
   PixelRect clip;
   for (const PlacedGraphic& placed : graphics) {
     if (placed.clip != lastClip) {
       lastClip = placed.clip;
-      clip = PixelRect::Nearest(placed.clip, width, height);
+      clip = PixelRect::Nearest(placed.clip, list.width, list.height);
     }
     const bool flat = Cross(placed.toScreen.xAxis, placed.toScreen.yAxis) == 0;
     if (placed.alpha <= 0 || flat || clip.Empty()) continue;

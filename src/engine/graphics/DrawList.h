@@ -39,7 +39,7 @@ struct DrawList {
 /// that throws is logged and left out.
 void BuildDrawList(DrawList& list);
 
-/// The same for graphics that were placed on a surface of this size.
-void BuildDrawList(DrawList& list, std::span<const PlacedGraphic> graphics, int width, int height);
+/// The same for a choice of graphics.
+void BuildDrawList(DrawList& list, std::span<const PlacedGraphic> graphics);
 
 }  // namespace engine

@@ -32,8 +32,17 @@ class Graphic : public Component {
 
   void ListFields(FieldList& list) override;
 
-  /// Adds its triangles, tinted with `color`, to an empty mesh. Must not change the tree.
+  /// Adds its triangles, tinted with `color`, to an empty mesh. Must not change the tree. It is
+  /// not called while the graphic is scaled to nothing, faded out by a group or clipped to nothing.
   virtual void BuildMesh(Mesh& mesh, const PlacedGraphic& placed) = 0;
+};
+
+/// Draws nothing, and so only catches the pointer.
+class Blocker : public Graphic {
+ public:
+  Blocker() { catchesPointer = true; }
+
+  void BuildMesh(Mesh&, const PlacedGraphic&) override {}
 };
 
 /// Rewrites the mesh of the graphics on its object while it is enabled.

@@ -89,6 +89,8 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes) {
   return std::nullopt;
 }
 
+std::optional<Bitmap> DecodeSvg(std::string_view text) { return Decode(text, IMG_LoadSVG_RW); }
+
 std::string EncodePng(const Bitmap& bitmap) {
   if (bitmap.Width() == 0 || bitmap.Height() == 0) {
     throw std::runtime_error("cannot encode a picture without pixels");

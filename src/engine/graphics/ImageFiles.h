@@ -15,6 +15,9 @@ constexpr int kLargestImageSide = 8192;
 /// large, which is refused before memory is set aside for it.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 
+/// An SVG text at the size that it gives. For our own art only: nothing limits that size.
+std::optional<Bitmap> DecodeSvg(std::string_view text);
+
 /// Throws std::runtime_error for a bitmap without pixels.
 std::string EncodePng(const Bitmap& bitmap);
 

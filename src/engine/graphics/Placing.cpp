@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Line.h"
 #include "engine/objects/World.h"
 
 namespace engine {
@@ -17,6 +18,16 @@ struct Layer {
 
   std::pair<int, int> Order() const { return {camera ? camera->depth : 0, sortingOrder}; }
 };
+
+void SortNeighbouringLines(std::vector<PlacedGraphic>& graphics) {
+  const auto lineOf = [](const PlacedGraphic& placed) { return placed.graphic->As<Line>(); };
+  const auto orderOf = [&](const PlacedGraphic& placed) { return lineOf(placed)->sortingOrder; };
+  for (auto end = graphics.begin(); end != graphics.end();) {
+    const auto first = std::find_if(end, graphics.end(), lineOf);
+    end = std::find_if_not(first, graphics.end(), lineOf);
+    std::ranges::stable_sort(first, end, {}, orderOf);
+  }
+}
 
 class Placer {
  public:
@@ -45,11 +56,14 @@ class Placer {
     for (const auto& child : object.Children()) Visit(*child, placed, layer);
   }
 
-  std::vector<PlacedGraphic> Finish() {
+  /// `takes(camera)` chooses the canvases.
+  template <class Takes>
+  std::vector<PlacedGraphic> Finish(const Takes& takes) {
     std::ranges::stable_sort(layers_, {}, &Layer::Order);
     std::vector<PlacedGraphic> all;
-    for (const Layer& layer : layers_) {
-      if (layer.camera && !layer.camera->IsLive()) continue;
+    for (Layer& layer : layers_) {
+      if (!takes(layer.camera)) continue;
+      SortNeighbouringLines(layer.graphics);
       all.insert(all.end(), layer.graphics.begin(), layer.graphics.end());
     }
     return all;
@@ -59,15 +73,24 @@ class Placer {
   std::deque<Layer> layers_;
 };
 
-}  // namespace
-
-std::vector<PlacedGraphic> PlaceGraphics() {
+Placer PlaceAll() {
   PlacedGraphic world;
   world.toScreen = Screen::FromWorld();
   world.clip = Screen::Bounds();
   Placer placer;
   for (const auto& root : World::Root().Children()) placer.Visit(*root, world, nullptr);
-  return placer.Finish();
+  return placer;
+}
+
+}  // namespace
+
+std::vector<PlacedGraphic> PlaceGraphics() {
+  return PlaceAll().Finish(
+      [](const Camera* camera) { return !camera || (camera->IsLive() && !camera->offscreen); });
+}
+
+std::vector<PlacedGraphic> PlaceGraphics(const Camera& camera) {
+  return PlaceAll().Finish([&](const Camera* its) { return its ? its == &camera : camera.main; });
 }
 
 }  // namespace engine

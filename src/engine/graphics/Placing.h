@@ -6,8 +6,13 @@
 
 namespace engine {
 
+class Camera;
+
 /// Every live graphic on a canvas that is shown, back to front, as the tree stands now. Drawing and
 /// the pointer both go by this list, so what is seen is what is hit.
 std::vector<PlacedGraphic> PlaceGraphics();
+
+/// The same for the canvases of one camera, whether or not it is shown.
+std::vector<PlacedGraphic> PlaceGraphics(const Camera& camera);
 
 }  // namespace engine
