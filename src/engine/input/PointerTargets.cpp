@@ -93,8 +93,8 @@ Rect TappablePart(Catchers catchers, std::size_t index, const Object& button) {
 Object* ObjectUnder(Vec2 point) { return Topmost(PlaceCatchers(), point); }
 
 bool GroupsAllowInteraction(const Object& object) {
-  const auto* group = object.Get<CanvasGroup>();
-  if (group && group->IsLive() && !group->interactable) return false;
+  const auto* group = object.GetLive<CanvasGroup>();
+  if (group && !group->interactable) return false;
   return !object.Parent() || GroupsAllowInteraction(*object.Parent());
 }
 

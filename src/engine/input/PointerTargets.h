@@ -16,13 +16,8 @@ bool GroupsAllowInteraction(const Object& object);
 /// a canvas group keeps that one from responding.
 template <class Handler>
 Object* HandlingObject(Object* object) {
-  for (; object; object = object->Parent()) {
-    for (const auto& component : object->Components()) {
-      if (!component->IsLive() || !component->As<Handler>()) continue;
-      return GroupsAllowInteraction(*object) ? object : nullptr;
-    }
-  }
-  return nullptr;
+  while (object && !object->GetLive<Handler>()) object = object->Parent();
+  return object && GroupsAllowInteraction(*object) ? object : nullptr;
 }
 
 struct ReachableButton {

@@ -77,6 +77,9 @@ class Object final : public Tracked {
   /// The first component of a class or with an interface, enabled or not; null if there is none.
   template <class T>
   T* Get() const;
+  /// The first such component that is live.
+  template <class T>
+  T* GetLive() const;
   template <class T>
   std::vector<T*> GetAll() const;
   /// These look at this object too.
@@ -140,6 +143,14 @@ template <class T>
 T* Object::Get() const {
   for (const auto& component : components_) {
     if (T* found = component->As<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Object::GetLive() const {
+  for (const auto& component : components_) {
+    if (T* found = component->As<T>(); found && component->IsLive()) return found;
   }
   return nullptr;
 }

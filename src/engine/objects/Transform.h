@@ -65,14 +65,15 @@ class Transform {
   Affine ToParent(const Rect& parentRect) const {
     return Affine::From(AnchorPoint(parentRect) + position, rotation, scale);
   }
+  /// Where `position` is measured from, in the parent's local space.
+  Vec2 AnchorPoint(const Rect& parentRect) const {
+    return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+  }
 
  private:
   const Transform* Parent() const;
   Rect ParentRect() const;
   float AnchorSpan(Axis axis) const;
-  Vec2 AnchorPoint(const Rect& parentRect) const {
-    return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-  }
 
   const Object& owner_;
 };
