@@ -12,6 +12,13 @@
 #include "engine/graphics/Shine.h"
 #include "engine/input/Button.h"
 #include "engine/input/Input.h"
+#include "engine/layout/AspectFitter.h"
+#include "engine/layout/ContentFitter.h"
+#include "engine/layout/GridGroup.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/layout/LineGroup.h"
+#include "engine/layout/ScrollView.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/scenes/Types.h"
@@ -29,7 +36,9 @@ void Engine::Notify(Hook hook, Args... args) {
 Engine::Engine() {
   Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>();
   Types::Register<Image, RawImage, Blocker, Shine, Line, Particles>();
-  Types::Register<Button>();
+  Types::Register<Button, ScrollView, ScrollBar>();
+  Types::Register<HorizontalGroup, VerticalGroup, GridGroup, LayoutElement, ContentFitter,
+                  AspectFitter>();
 }
 
 Engine::~Engine() { World::DestroyAll(); }
@@ -52,7 +61,7 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
   World::Broadcast(&Component::OnLateUpdate);
   World::RunStarts();
 
-  for (Canvas* canvas : World::FindAll<Canvas>()) canvas->FitToScreen();
+  Layout::UpdateAll();
   World::Broadcast(&Component::OnLaidOut);
   if (draw) draw();
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Object;
+
 /// The room that an object asks for along one axis. A negative value leaves the matter to others.
 struct SizeRequest {
   float minimum = -1;
@@ -23,5 +25,9 @@ class LayoutSource {
  protected:
   ~LayoutSource() = default;
 };
+
+/// What an object's live sources ask for together: nothing negative, and preferred no less than
+/// minimum. A group answers as it last measured; Layout has queries that measure anew.
+SizeRequest CombinedRequest(const Object& object, Axis axis);
 
 }  // namespace engine
