@@ -38,10 +38,15 @@ Styles::Styles() {
   }
 }
 
+std::optional<Color> Styles::FindColor(const std::string& name) const {
+  const auto found = colors_.find(name);
+  return found == colors_.end() ? std::nullopt : std::optional(found->second);
+}
+
 Color Styles::NamedColor(const Json& name) const {
-  const auto found = colors_.find(name.AsString());
-  if (found == colors_.end()) name.Fail("unknown colour \"" + name.AsString() + '"');
-  return found->second;
+  const auto color = FindColor(name.AsString());
+  if (!color) name.Fail("unknown colour \"" + name.AsString() + '"');
+  return *color;
 }
 
 std::vector<const Json*> Styles::Expand(const Json& fields) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Styles {
   /// Reads the files on first use. Throws DataError if one is broken.
   static const Styles& Get();
 
+  std::optional<Color> FindColor(const std::string& name) const;
   /// These throw DataError for an unknown name.
   Color NamedColor(const Json& name) const;
   /// The field sets to read, in order, for a set that may name one style or a list of them.
