@@ -24,6 +24,7 @@
 #include "engine/scenes/Types.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Time.h"
+#include "engine/text/TextInput.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ Engine::Engine() {
   Types::Register<Button, ScrollView, ScrollBar>();
   Types::Register<HorizontalGroup, VerticalGroup, GridGroup, LayoutElement, ContentFitter,
                   AspectFitter>();
+  Types::Register<Text, TextOutline, TextMaterial, TextInput>();
 }
 
 Engine::~Engine() { World::DestroyAll(); }
