@@ -47,7 +47,7 @@ TEST_F(CameraTest, TheMainCameraSeesCanvasesWithoutOneButNeverItsOwnPicture) {
   EXPECT_EQ(Camera::Main()->TakePicture(200, 200).At(100, 95), kRed);
   At<RawImage>("Canvas/Monitor").camera = Camera::Main();
   EXPECT_EQ(LitArea(), 0);
-  At("Main").SetActive(false);
+  At<Camera>("Main").SetEnabled(false);
   EXPECT_EQ(Camera::Main(), nullptr);
 }
 
