@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/MainThread.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
@@ -35,6 +36,7 @@ void Engine::Notify(Hook hook, Args... args) {
 }
 
 Engine::Engine() {
+  Types::Register<AudioSource>();
   Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>();
   Types::Register<Image, RawImage, Blocker, Shine, Line, Particles>();
   Types::Register<Button, ScrollView, ScrollBar>();
