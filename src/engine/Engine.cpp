@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/MainThread.h"
 #include "engine/graphics/Canvas.h"
@@ -28,6 +29,12 @@
 #include "engine/text/TextInput.h"
 
 namespace engine {
+namespace {
+
+/// Animators that keep calling on each other go on in the next frame.
+constexpr int kMostAnimatorRounds = 8;
+
+}  // namespace
 
 template <class Hook, class... Args>
 void Engine::Notify(Hook hook, Args... args) {
@@ -36,7 +43,7 @@ void Engine::Notify(Hook hook, Args... args) {
 }
 
 Engine::Engine() {
-  Types::Register<AudioSource>();
+  Types::Register<Animator, AudioSource>();
   Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>();
   Types::Register<Image, RawImage, Blocker, Shine, Line, Particles>();
   Types::Register<Button, ScrollView, ScrollBar>();
@@ -64,6 +71,10 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
   World::RunStarts();
   World::Broadcast(&Component::OnLateUpdate);
   World::RunStarts();
+  // A clip's event may open something with clips of its own, which must be posed before it is seen.
+  for (int round = 0; round < kMostAnimatorRounds && Animator::SettleCalls(); ++round) {
+    World::RunStarts();
+  }
 
   Layout::UpdateAll();
   World::Broadcast(&Component::OnLaidOut);

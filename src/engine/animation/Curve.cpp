@@ -9,15 +9,14 @@
 namespace engine {
 namespace {
 
-Curve::Key ReadKey(const Json& json, const ReadContext& context) {
-  const Json::Array& parts = json.AsArray();
-  if (parts.size() != 2 && parts.size() != 3)
-    json.Fail("a key is [at, value] or [at, value, easing]");
-  Curve::Key key;
-  Codec<float>::Read(key.at, parts[0], context);
-  Codec<float>::Read(key.value, parts[1], context);
-  if (parts.size() == 3) ReadValue(key.easing, parts[2], context);
-  return key;
+float ReadNumber(const Json& json) {
+  return static_cast<float>(ReadReal(json, std::numeric_limits<float>::max()));
+}
+
+Easing ReadEasing(const Json& json) {
+  Easing easing{};
+  ReadValue(easing, json, ReadContext());
+  return easing;
 }
 
 }  // namespace
@@ -41,20 +40,28 @@ float Curve::At(float progress) const {
   return from.value + (to->value - from.value) * covered;
 }
 
-void Codec<Curve>::Read(Curve& curve, const Json& json, const ReadContext& context) {
+Curve ReadKeys(const Json& keys, const std::function<float(const Json&)>& number) {
+  std::vector<Curve::Key> read;
+  for (const Json& key : keys.AsArray()) {
+    const Json::Array& parts = key.AsArray();
+    if (parts.size() != 2 && parts.size() != 3)
+      key.Fail("a key is [at, value] or [at, value, easing]");
+    read.push_back({ReadNumber(parts[0]), number(parts[1]),
+                    parts.size() == 3 ? ReadEasing(parts[2]) : Easing::Linear});
+  }
+  Curve curve;
+  CheckAt(keys, [&] { curve = Curve(std::move(read)); });
+  return curve;
+}
+
+void Codec<Curve>::Read(Curve& curve, const Json& json, const ReadContext&) {
   if (json.IsString()) {
-    Easing easing{};
-    ReadValue(easing, json, context);
-    curve = easing;
-    return;
-  }
-  std::vector<Curve::Key> keys;
-  if (json.IsNumber()) {
-    ReadValue(keys.emplace_back().value, json, context);
+    curve = ReadEasing(json);
+  } else if (json.IsNumber()) {
+    curve = Curve::Constant(ReadNumber(json));
   } else {
-    for (const Json& key : json.AsArray()) keys.push_back(ReadKey(key, context));
+    curve = ReadKeys(json, ReadNumber);
   }
-  CheckAt(json, [&] { curve = Curve(std::move(keys)); });
 }
 
 void Codec<Curve>::Write(const Curve& curve, JsonWriter& writer) {

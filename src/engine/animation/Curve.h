@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/animation/Easing.h"
@@ -39,6 +40,9 @@ class Curve {
  private:
   std::vector<Key> keys_;
 };
+
+/// Reads a list of keys whose values, which may be of any kind, `number` turns into numbers.
+Curve ReadKeys(const Json& keys, const std::function<float(const Json&)>& number);
 
 template <>
 struct Codec<Curve> {
