@@ -187,6 +187,17 @@ TEST_F(TextTest, AnswersFollowEveryChangeAtOnce) {
   EXPECT_EQ(label.Layout().lines.size(), 2);
 }
 
+TEST_F(TextTest, ACardGrowsAroundItsWrappedTextWithinTheFrame) {
+  LoadObjects(R"({"name": "Card", "components": {"Canvas": {}}, "children": [
+      {"name": "Body", "size": [150, 0], "components": {
+         "VerticalGroup": {"controlWidth": true, "controlHeight": true},
+         "ContentFitter": {"height": "preferred"}},
+       "children": [{"name": "Label", "components": {"Text": {"text": "one"}}}]}]})");
+  At<Text>("Card/Body/Label").text = "three long lines";
+  RunFrames();
+  EXPECT_EQ(At("Card/Body").transform.Height(), 150);
+}
+
 TEST_F(TextTest, ASubclassLaysOutItsOwnStringAndHearsOfEachNewLayout) {
   struct Bracketed : Text {
     std::string TextToLayOut() override { return "<color=blue>[" + text + "]</color>"; }
