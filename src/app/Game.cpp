@@ -1,0 +1,30 @@
+#include "app/Game.h"
+
+#include "engine/scenes/Resources.h"
+#include "engine/scenes/Scenes.h"
+#include "platform/Device.h"
+#include "platform/LinkInbox.h"
+#include "platform/desktop/DeviceFile.h"
+#include "platform/desktop/Folders.h"
+
+namespace app {
+
+Game::Game(const Options& options) {
+  const std::filesystem::path assets = platform::ProgramFolder() / "assets";
+  if (!is_directory(assets)) {
+    throw std::runtime_error("the game's assets are missing; they belong in " + assets.string());
+  }
+  engine::Resources::Mount(assets);
+
+  platform::DescribeDevice(options.deviceFile);
+  platform::Device::Current().dataFolder = options.dataFolder.empty()
+                                               ? platform::UserDataFolder("wordsearch")
+                                               : absolute(options.dataFolder);
+  if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
+
+  const auto load = engine::Scenes::Load(options.firstScene);
+  engine_.LoadFirstScenes();
+  if (load->Failed()) throw std::runtime_error("the game cannot start without its first scene");
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/QuitSignals.h"
+#include "platform/desktop/Speakers.h"
+
+namespace app {
+namespace {
+
+void Print(engine::Log::Level level, const std::string& message) {
+  const bool error = level == engine::Log::Level::Error;
+  std::fprintf(stderr, "wordsearch: %s: %s\n", error ? "error" : "warning", message.c_str());
+}
+
+}  // namespace
+
+int RunProgram(const std::function<void()>& body) {
+  engine::Log::Written.Add(&Print);
+  platform::CatchQuitSignals();
+  try {
+    body();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    Print(engine::Log::Level::Error, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+void PlayInWindow(const Options& options) {
+  platform::Window window("Word Search", options.size);
+  platform::Speakers speakers;
+  Game game(options);
+  platform::RunUntilQuit(game.Engine(), window);
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+// Opens the gallery in a window, and prints what happens in it.
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/Program.h"
+#include "gallery/Gallery.h"
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("Shows every widget of the engine.", "wordsearch-gallery");
+  app::Options options;
+  app::DeclareOptions(commandLine, options);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  gallery::Install(options);
+  gallery::happened.Add([](const std::string& what) { std::cout << what << std::endl; });
+  return app::RunProgram([&] { app::PlayInWindow(options); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "driver/Player.h"
+#include "support/TempFolder.h"
+
+namespace journeys {
+
+/// One player's story. Each launch is a child process, as each is on a phone, and all of them share
+/// a data folder that starts empty.
+class Journey : public testing::Test {
+ protected:
+  Journey();
+
+  /// Launches the game, hands it to `play`, and quits it. The journey fails if a check in `play`
+  /// does, if the process crashes, or if a problem is left that `play` has not taken.
+  void Launch(const std::function<void(driver::Player&)>& play);
+  /// Describes the phone for later launches.
+  void SetDevice(std::string_view json);
+
+  /// How the next launch is set up.
+  driver::Launch setup;
+  /// The one thing that a launch can change for the test and for later launches, but for files.
+  engine::Json notes = engine::Json::Members();
+
+ private:
+  [[noreturn]] void PlayAndExit(const std::function<void(driver::Player&)>& play);
+
+  support::TempFolder folder_;
+};
+
+}  // namespace journeys

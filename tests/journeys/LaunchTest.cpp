@@ -1,0 +1,92 @@
+#include <fcntl.h>
+#include <gtest/gtest-spi.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/Random.h"
+#include "engine/tasks/Time.h"
+#include "journeys/Journey.h"
+#include "platform/Device.h"
+#include "platform/LinkInbox.h"
+
+namespace journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using driver::Player;
+using LaunchTest = Journey;
+
+TEST_F(LaunchTest, TheSplashShowsTheTitleFromAnyWorkingDirectory) {
+  std::filesystem::current_path("/");
+  for (const platform::WindowSize size : {platform::WindowSize{360, 800}, {768, 1024}}) {
+    setup.size = size;
+    Launch([](Player& player) {
+      player.Run(1);
+      const driver::View view = player.Look();
+      std::string title;
+      for (const auto& text : view.texts) title += text.text;
+      EXPECT_EQ(view.scene, "Splash");
+      EXPECT_EQ(title, "WORDSEARCH");
+      EXPECT_THAT(view.problems, testing::IsEmpty());
+    });
+  }
+}
+
+TEST_F(LaunchTest, EachLaunchStartsAfreshFromItsSeedAndClock) {
+  const auto play = [&](Player& player) {
+    EXPECT_EQ(engine::Time::Frame(), 1u);
+    notes.Set("draw", engine::Random::Shared().NextBits());
+    const engine::Instant start = engine::Clock::Now();
+    EXPECT_LT(start - *setup.now, 20ms);
+    player.Run(90);
+    player.Skip(-3600);
+    EXPECT_EQ(engine::Clock::Now() - start, 90s - 1h);
+  };
+  Launch(play);
+  const engine::Json first = notes.At("draw");
+  Launch(play);
+  EXPECT_EQ(notes.At("draw"), first);
+  setup.seed = 2;
+  Launch(play);
+  EXPECT_NE(notes.At("draw"), first);
+}
+
+TEST_F(LaunchTest, TheGameLearnsItsDeviceAndLinks) {
+  SetDevice(R"({"language": "es", "timeZone": "Asia/Tokyo"})");
+  setup.link = "https://example.com/first";
+  Launch([&](Player& player) {
+    player.ReceiveLink("https://example.com/second");
+    EXPECT_EQ(platform::Device::Current().language, "es");
+    EXPECT_EQ(platform::Device::Current().dataFolder, setup.dataFolder);
+    EXPECT_EQ(engine::Clock::UtcOffset(engine::Clock::Now()), 9h);
+    EXPECT_EQ(platform::LinkInbox::Take(), "https://example.com/first");
+    EXPECT_EQ(platform::LinkInbox::Take(), "https://example.com/second");
+    EXPECT_EQ(platform::LinkInbox::Take(), std::nullopt);
+  });
+}
+
+// Every journey relies on this: what goes wrong in the child must fail the parent.
+TEST_F(LaunchTest, WhateverGoesWrongInALaunchFailsTheJourney) {
+  const std::function<void(Player&)> mishaps[] = {
+      [](Player&) { ADD_FAILURE(); },
+      [](Player& player) { player.TapButton("Nothing"); },
+      [](Player&) { engine::Log::Error("unheeded"); },
+      [](Player&) { std::raise(SIGKILL); },
+  };
+  for (const auto& mishap : mishaps) {
+    testing::TestPartResultArray failures;
+    {
+      std::optional<testing::ScopedFakeTestPartResultReporter> intercept(std::in_place, &failures);
+      Launch([&](Player& player) {
+        intercept.reset();
+        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        mishap(player);
+      });
+    }
+    EXPECT_EQ(failures.size(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace journeys

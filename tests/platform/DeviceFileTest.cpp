@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Screen.h"
+#include "platform/Device.h"
+#include "platform/desktop/DeviceFile.h"
+#include "platform/desktop/Folders.h"
+#include "support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+TEST(DeviceFile, TheLocaleGivesTheDefaults) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {{"pt_BR.UTF-8", "pt", "BR"},
+                                                                     {"de_DE@euro", "de", "DE"},
+                                                                     {"fr", "fr", ""},
+                                                                     {"C.UTF-8", "", ""}};
+  for (const auto& [locale, language, country] : cases) {
+    setenv("LC_ALL", locale, 1);
+    DescribeDevice({});
+    EXPECT_EQ(Device::Current().language, language);
+    EXPECT_EQ(Device::Current().country, country);
+  }
+  EXPECT_TRUE(Device::Current().reachable);
+}
+
+TEST(DeviceFile, EachMemberReplacesOnlyItsOwnDefault) {
+  setenv("LC_ALL", "pt_BR", 1);
+  const support::TempFolder folder;
+  DescribeDevice(folder.Write("phone.json", R"({"country": "de", "reachable": false,
+    "safeArea": [0, 60, 540, 880], "remoteConfig": {"KEY": 3}})"));
+  const Device& device = Device::Current();
+  EXPECT_EQ(device.language, "pt");
+  EXPECT_EQ(device.country, "DE");
+  EXPECT_FALSE(device.reachable);
+  EXPECT_EQ(device.remoteConfig.At("KEY"), 3);
+  EXPECT_EQ(engine::Screen::SafeArea(), (engine::Rect{{0, 20}, {540, 900}}));
+}
+
+TEST(DeviceFile, AMistakeIsAnErrorThatNamesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[]", "phone.json:1: expected an object"},
+      {R"({"langauge": "es"})", "unknown field \"langauge\""},
+      {R"({"timeZone": "Mars/Olympus"})", "timeZone: unknown zone"},
+      {R"({"safeArea": [0, 60]})", "safeArea: expected [x, y, width, height]"},
+      {R"({"safeArea": [0, 60, 0, 0]})", "safeArea: it leaves nothing"},
+      {R"({"remoteConfig": 4})", "remoteConfig: expected an object or an address"},
+  };
+  const support::TempFolder folder;
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { DescribeDevice(folder.Write("phone.json", each.first)); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(each.second)));
+  }
+  EXPECT_THROW(DescribeDevice(folder.Path() / "absent.json"), std::runtime_error);
+}
+
+TEST(Folders, SavesGoWhereTheUserKeepsData) {
+  setenv("HOME", "/home/ada", 1);
+  setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(UserDataFolder("game"), "/data/game");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(UserDataFolder("game"), "/home/ada/.local/share/game");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+source "$(dirname "$0")/common.sh"
+
+# refused MESSAGE COMMAND...
+refused() {
+  local status=0
+  timeout 60 "${@:2}" </dev/null >out.log 2>&1 || status=$?
+  ((status != 0 && status < 124)) || fail "${*:2} ended with $status"
+  grep -q -- "$1" out.log || fail "${*:2} did not say \"$1\""
+}
+
+"$build/wordsearch" --version >out.log
+await 'wordsearch [0-9.]*'
+refused "no display" env -u DISPLAY ASAN_OPTIONS=detect_leaks=0 "$build/wordsearch"
+refused "expected WxH" "$build/wordsearch" --size 540
+refused "cannot read the device file" "$build/wordsearch-driver" --device absent.json
+refused "expected the form" "$build/wordsearch-driver" --now yesterday
+
+# One answer for each line, until the input ends or asks to quit.
+printf 'nonsense\nlook' | "$build/wordsearch-driver" --seed 3 --now 2026-03-10T12:00:00Z >out.log
+[[ $(<out.log) == '{"error":'*$'}\n{"scene":"Splash",'*'"problems":[]}' ]] || fail "wrong answers"
+printf 'quit\nlook\n' | "$build/wordsearch-driver" >out.log
+[[ $(<out.log) == '{"ok":true}' ]] || fail "it went on after quit"

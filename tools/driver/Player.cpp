@@ -1,0 +1,168 @@
+#include "driver/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/base/Random.h"
+#include "engine/base/Utf8.h"
+#include "engine/graphics/Capture.h"
+#include "engine/input/Input.h"
+#include "platform/LinkInbox.h"
+#include "platform/desktop/QuitSignals.h"
+
+namespace driver {
+namespace {
+
+using engine::Input;
+using engine::Vec2;
+using Frames = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
+using Seconds = std::chrono::duration<double>;
+
+/// How long a finger stays down for a tap, and how long the game then has to answer it.
+constexpr int kPressFrames = 3;
+constexpr int kDragFrames = 12;
+
+platform::Viewport FitWindow(const Launch& launch) {
+  const platform::WindowSize size = launch.size.value_or(platform::WindowSize());
+  return platform::Viewport::Fit(size.width, size.height);
+}
+
+}  // namespace
+
+Player::Player(const Launch& launch)
+    : viewport_(FitWindow(launch)), origin_(launch.now.value_or(engine::Clock::Now())) {
+  engine::Log::Written.Add(this, &Player::NoteProblem);
+  SetClock();
+  if (launch.seed) engine::Random::Shared() = engine::Random(*launch.seed);
+  game_.emplace(launch);
+  RunFrames(1);
+}
+
+Player::~Player() { Quit(); }
+
+void Player::RequireRunning() const {
+  if (HasQuit()) throw std::runtime_error("the game has quit");
+}
+
+void Player::SetClock() {
+  engine::Clock::Set(origin_ + std::chrono::ceil<engine::Ticks>(Frames(frames_)));
+}
+
+void Player::RunFrames(std::int64_t count) {
+  for (; count > 0 && !HasQuit(); --count) {
+    ++frames_;
+    SetClock();
+    game_->Engine().RunFrame(Seconds(Frames(1)).count());
+    if (engine::Engine::QuitRequested() || platform::QuitSignalArrived()) Quit();
+  }
+}
+
+void Player::Run(double seconds) {
+  RequireRunning();
+  constexpr double kLongest = 1e6;
+  if (!(seconds >= 0 && seconds <= kLongest)) {
+    throw std::runtime_error("a run lasts from 0 to 1000000 seconds");
+  }
+  const Frames frames = std::chrono::round<Frames>(Seconds(seconds));
+  RunFrames(std::max<std::int64_t>(frames.count(), seconds > 0 ? 1 : 0));
+}
+
+void Player::Tap(Vec2 point) { Drag(point, point); }
+
+void Player::Drag(Vec2 from, Vec2 to) {
+  RequireRunning();
+  const engine::Rect window{{}, Vec2(viewport_.WindowWidth(), viewport_.Height())};
+  if (!window.Contains(from)) throw std::runtime_error("that point is outside the window");
+
+  Input::Press(viewport_.ToScreen(from));
+  RunFrames(kPressFrames);
+  if (to != from) {
+    for (int step = 1; step <= kDragFrames; ++step) {
+      const float progress = static_cast<float>(step) / kDragFrames;
+      Input::MovePointer(viewport_.ToScreen(engine::Lerp(from, to, progress)));
+      RunFrames(1);
+    }
+  }
+  Input::Release(viewport_.ToScreen(to));
+  RunFrames(kPressFrames);
+}
+
+void Player::TapButton(std::string_view pathEnd) {
+  RequireRunning();
+  const View view = View::OfScreen(viewport_);
+  const View::Button* button = view.FindButton(pathEnd);
+  if (!button) throw std::runtime_error("no button \"" + std::string(pathEnd) + "\" is in reach");
+  Tap(button->rect.Center());
+}
+
+void Player::Type(std::string_view text) {
+  RequireRunning();
+  if (!engine::utf8::IsValid(text)) throw std::runtime_error("the text is not UTF-8");
+  for (std::string& character : engine::utf8::Characters(text)) {
+    Input::Type(std::move(character));
+    RunFrames(1);
+  }
+}
+
+void Player::Back() {
+  RequireRunning();
+  Input::PressBack();
+  RunFrames(kPressFrames);
+}
+
+void Player::SetFocus(bool focused) {
+  RequireRunning();
+  game_->Engine().SetFocused(focused);
+  RunFrames(1);
+}
+
+void Player::Skip(double seconds) {
+  RequireRunning();
+  using namespace std::chrono;
+  const Seconds target = engine::Clock::Now().time_since_epoch() + Seconds(seconds);
+  if (!(target >= sys_days(year(1) / January / 1).time_since_epoch() &&
+        target < sys_days(year(10000) / January / 1).time_since_epoch())) {
+    throw std::runtime_error("the clock stays within the years 1 to 9999");
+  }
+  origin_ += round<engine::Ticks>(Seconds(seconds));
+  SetClock();
+}
+
+void Player::ReceiveLink(std::string link) {
+  RequireRunning();
+  platform::LinkInbox::Deliver(std::move(link));
+  RunFrames(1);
+}
+
+View Player::Look() {
+  RequireRunning();
+  View view = View::OfScreen(viewport_);
+  view.problems = TakeProblems();
+  return view;
+}
+
+engine::Json Player::Profile() const {
+  RequireRunning();
+  throw std::runtime_error("no profile is loaded");
+}
+
+engine::Bitmap Player::Shot() const {
+  RequireRunning();
+  return viewport_.Framed(engine::CaptureScreen());
+}
+
+void Player::Quit() {
+  if (game_) game_->Engine().Quit();
+  game_.reset();
+}
+
+std::vector<std::string> Player::TakeProblems() { return std::exchange(problems_, {}); }
+
+void Player::NoteProblem(engine::Log::Level level, const std::string& message) {
+  if (level == engine::Log::Level::Warning) return;
+  // An update that fails does so in every frame.
+  if (std::ranges::find(problems_, message) == problems_.end()) problems_.push_back(message);
+}
+
+}  // namespace driver

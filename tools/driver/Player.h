@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Game.h"
+#include "driver/View.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+namespace driver {
+
+struct Launch : app::Options {
+  /// What the device's clock shows at first; without it, the real time.
+  std::optional<engine::Instant> now;
+  /// For the generator that the game shares; without it, from the clock.
+  std::optional<std::int64_t> seed;
+};
+
+/// Plays the real game through its real input, with no window and on a virtual clock of 60 frames a
+/// second. Points are window pixels from the top left. What cannot be done throws.
+class Player : public engine::Tracked {
+ public:
+  /// Launches the game and runs its first frame. A process can do this once.
+  explicit Player(const Launch& launch);
+  /// Quits, if the game has not.
+  ~Player();
+
+  void Run(double seconds);
+
+  // These take the few frames that they would take a person.
+  void Tap(engine::Vec2 point);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+  void Type(std::string_view text);
+  void Back();
+  /// Taps the button whose path ends so, which must be within reach.
+  void TapButton(std::string_view pathEnd);
+
+  void SetFocus(bool focused);
+  /// Moves the device's clock, either way, without any frame passing.
+  void Skip(double seconds);
+  void ReceiveLink(std::string link);
+
+  /// Its problems are those since the last look.
+  View Look();
+  /// The profile as it would be saved.
+  engine::Json Profile() const;
+  engine::Bitmap Shot() const;
+
+  /// Closes the window.
+  void Quit();
+  /// By Quit, or because the game asked to.
+  bool HasQuit() const { return !game_; }
+  /// What has gone wrong since the last look. It can also be asked after quitting.
+  std::vector<std::string> TakeProblems();
+
+ private:
+  void RequireRunning() const;
+  void RunFrames(std::int64_t count);
+  void SetClock();
+  void NoteProblem(engine::Log::Level level, const std::string& message);
+
+  platform::Viewport viewport_;
+  /// What the clock would show had no frame passed.
+  engine::Instant origin_;
+  std::int64_t frames_ = 0;
+  std::vector<std::string> problems_;
+  std::optional<app::Game> game_;
+};
+
+}  // namespace driver

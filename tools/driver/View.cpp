@@ -1,0 +1,121 @@
+#include "driver/View.h"
+
+#include "engine/graphics/Placing.h"
+#include "engine/input/PointerTargets.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/text/Text.h"
+
+namespace driver {
+namespace {
+
+using engine::FieldList;
+
+Box BoxOf(const engine::Rect& screenRect, const platform::Viewport& viewport) {
+  const engine::Rect rect = viewport.ToWindow(screenRect);
+  const int x = engine::RoundToInt(rect.min.x);
+  const int y = engine::RoundToInt(rect.min.y);
+  return {x, y, engine::RoundToInt(rect.max.x) - x, engine::RoundToInt(rect.max.y) - y};
+}
+
+/// A text whose box has no width or no height runs on around it.
+engine::Rect TextBox(engine::Text& text, engine::Rect box) {
+  const engine::Vec2 size = text.Layout().size;
+  for (const engine::Axis axis : {engine::Axis::X, engine::Axis::Y}) {
+    if (box.Size()[axis] > 0) continue;
+    const float before = engine::SpareRoomBefore(text.alignment)[axis];
+    box.min[axis] -= size[axis] * (axis == engine::Axis::X ? before : 1 - before);
+    box.max[axis] = box.min[axis] + size[axis];
+  }
+  return box;
+}
+
+std::vector<View::Text> VisibleTexts(const platform::Viewport& viewport) {
+  std::vector<View::Text> texts;
+  for (const engine::PlacedGraphic& placed : engine::PlaceGraphics()) {
+    auto* text = placed.graphic->As<engine::Text>();
+    if (!text || placed.alpha * text->color.a <= 0) continue;
+    const engine::Rect seen =
+        placed.toScreen.Bounds(TextBox(*text, placed.rect)).Intersection(placed.clip);
+    std::string shown = text->ShownText();
+    if (seen.Empty() || shown.empty()) continue;
+    texts.push_back({text->Owner().Path(), std::move(shown), BoxOf(seen, viewport)});
+  }
+  return texts;
+}
+
+template <class Item>
+const Item* FindByPathEnd(const std::vector<Item>& items, std::string_view pathEnd) {
+  const std::string end = "/" + std::string(pathEnd);
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (("/" + item->path).ends_with(end)) return &*item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+View View::OfScreen(const platform::Viewport& viewport) {
+  View view;
+  view.scene = engine::Scenes::Active();
+  view.texts = VisibleTexts(viewport);
+  for (const engine::ReachableButton& button : engine::ReachableButtons()) {
+    view.buttons.push_back({button.object->Path(), BoxOf(button.rect, viewport)});
+  }
+  return view;
+}
+
+const View::Text* View::FindText(std::string_view pathEnd) const {
+  return FindByPathEnd(texts, pathEnd);
+}
+
+const View::Button* View::FindButton(std::string_view pathEnd) const {
+  return FindByPathEnd(buttons, pathEnd);
+}
+
+void View::Text::ListFields(FieldList& list) {
+  list("path", path);
+  list("text", text);
+  list("rect", rect);
+}
+
+void View::Button::ListFields(FieldList& list) {
+  list("path", path);
+  list("rect", rect);
+}
+
+void View::Cell::ListFields(FieldList& list) {
+  list("x", x);
+  list("y", y);
+  list("letter", letter);
+  list("rect", rect);
+}
+
+void View::Word::ListFields(FieldList& list) {
+  list("text", text);
+  list("found", found);
+}
+
+void View::ListFields(FieldList& list) {
+  list("scene", scene);
+  list("popups", popups);
+  list("texts", texts);
+  list("buttons", buttons);
+  list("playable", playable);
+  list("cells", cells);
+  list("words", words);
+  list("problems", problems);
+}
+
+}  // namespace driver
+
+void engine::Codec<driver::Box>::Read(driver::Box& box, const Json& json,
+                                      const ReadContext& context) {
+  std::vector<int> numbers;
+  ReadValue(numbers, json, context);
+  if (numbers.size() != 4) json.Fail("expected [x, y, width, height]");
+  box = {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+void engine::Codec<driver::Box>::Write(const driver::Box& box, JsonWriter& writer) {
+  Codec<std::vector<int>>::Write({box.x, box.y, box.width, box.height}, writer);
+}
