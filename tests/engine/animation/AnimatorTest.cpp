@@ -201,6 +201,8 @@ TEST_F(AnimatorTest, AnInterruptedClipLeavesNothingAskew) {
   animator_->Play("Enter");
   RunFrames();
   EXPECT_EQ(doll_->transform.position.x, 100);
+  animator_->Play("Exit");  // Takes over the scale while it is not its own.
+  RunFrames(3);
 
   animator_->Play("Shake");
   RunFrames(3);
