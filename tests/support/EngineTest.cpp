@@ -17,7 +17,7 @@ EngineTest::EngineTest() {
   Log::Written.Add(this, [this](Log::Level, const std::string& text) { log_.push_back(text); });
 }
 
-EngineTest::~EngineTest() {
+void EngineTest::TearDown() {
   engine_.reset();
   EXPECT_THAT(log_, testing::IsEmpty()) << "logged, and not expected by the test";
 }

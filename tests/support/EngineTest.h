@@ -19,7 +19,8 @@ class EngineTest : public testing::Test, public engine::Tracked {
   static constexpr double kFrame = 1.0 / 60;
 
   EngineTest();
-  ~EngineTest() override;
+  /// Destroys the world while the members of the test, which its last hooks may use, still live.
+  void TearDown() override;
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);

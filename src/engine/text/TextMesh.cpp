@@ -22,7 +22,7 @@ GlyphPose::Vector PoseVector(Vec2 pixels) { return {PoseLength(pixels.x), PoseLe
 /// Adds glyphs to a mesh, as quads that are upright on a pixel grid.
 class GlyphPainter {
  public:
-  GlyphPainter(Mesh& mesh, const TextLayout& layout, const PixelGrid& grid, const Affine& toLocal)
+  GlyphPainter(Mesh& mesh, const TextLayout& layout, const GlyphGrid& grid, const Affine& toLocal)
       : mesh_(mesh), layout_(layout), grid_(grid), toLocal_(toLocal) {}
 
   /// `colorOf` is given each PlacedGlyph.
@@ -45,7 +45,7 @@ class GlyphPainter {
     const Affine& map = grid_.fromLocal;
     const float fontPixels = glyph.size * std::max(map.Scale().x, map.Scale().y);
     if (!(fontPixels > 0)) return;
-    const float stretch = std::max(1.0f, fontPixels / PixelGrid::kLargestFontSize);
+    const float stretch = std::max(1.0f, fontPixels / GlyphGrid::kLargestFontSize);
     const float size = glyph.size / stretch;
 
     GlyphPose pose{glyph.id, PoseVector(map.xAxis * size), PoseVector(map.yAxis * size), {}};
@@ -67,11 +67,11 @@ class GlyphPainter {
 
   Mesh& mesh_;
   const TextLayout& layout_;
-  const PixelGrid& grid_;
+  const GlyphGrid& grid_;
   Affine toLocal_;
 };
 
-void Paint(Mesh& mesh, const TextLayout& layout, const TextPaint& paint, const PixelGrid& grid) {
+void Paint(Mesh& mesh, const TextLayout& layout, const TextPaint& paint, const GlyphGrid& grid) {
   const auto toLocal = grid.fromLocal.Inverse();
   if (!toLocal) return;
 
@@ -91,7 +91,7 @@ void Paint(Mesh& mesh, const TextLayout& layout, const TextPaint& paint, const P
 
 void TextMesh::CopyTo(Mesh& mesh, const TextLayout& layout, const TextPaint& paint,
                       const Affine& toScreen) {
-  const PixelGrid& grid = chooser_.Choose(toScreen, layout.fontSize);
+  const GlyphGrid& grid = chooser_.Choose(toScreen, layout.fontSize);
   if (valid_ && grid == grid_ && paint == paint_ && Restore(mesh)) return;
 
   Paint(mesh, layout, paint, grid);

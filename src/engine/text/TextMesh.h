@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
-#include "engine/text/PixelGrid.h"
+#include "engine/text/GlyphGrid.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -37,8 +37,8 @@ class TextMesh {
   /// False, and `mesh` still empty, if the atlas has let go of a page.
   bool Restore(Mesh& mesh) const;
 
-  PixelGridChooser chooser_;
-  PixelGrid grid_;
+  GlyphGridChooser chooser_;
+  GlyphGrid grid_;
   TextPaint paint_;
   bool valid_ = false;
 

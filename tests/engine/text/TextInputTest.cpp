@@ -31,9 +31,6 @@ class TextInputTest : public support::EngineTest {
                        [this](const std::string& text) { heard_.push_back("ended " + text); });
   }
 
-  // Left to the engine, editing would end when `heard_` is already gone.
-  ~TextInputTest() override { Name().Unfocus(); }
-
   static TextInput& Name() { return At<TextInput>("Canvas/Name"); }
   static TextInput& Word() { return At<TextInput>("Canvas/Word"); }
   std::vector<std::string> TakeHeard() { return std::exchange(heard_, {}); }

@@ -113,7 +113,7 @@ TEST_F(TextTest, GlidesThroughAnAnimationOnAFewRasterisationsAndThenSettles) {
 
   Box().scale = {1, 1};
   Box().rotation = 0;
-  for (std::uint64_t frame = 0; frame < PixelGridChooser::kFramesToSettle; ++frame) DrawFrame();
+  for (std::uint64_t frame = 0; frame < GlyphGridChooser::kFramesToSettle; ++frame) DrawFrame();
   EXPECT_EQ(DrawFrame().vertices, atRest.vertices);
 }
 

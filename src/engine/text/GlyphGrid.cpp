@@ -1,4 +1,4 @@
-#include "engine/text/PixelGrid.h"
+#include "engine/text/GlyphGrid.h"
 
 #include "engine/tasks/Time.h"
 
@@ -13,15 +13,15 @@ constexpr float kMostShrink = 0.6f;
 float LargerScale(const Affine& map) { return std::max(map.Scale().x, map.Scale().y); }
 
 /// An upright grid that is at least as fine as `scale`. There are two to each doubling of the size.
-PixelGrid SharedGrid(float scale, float fontSize) {
-  const float needed = std::clamp(scale * fontSize, kSmallestFontSize, PixelGrid::kLargestFontSize);
+GlyphGrid SharedGrid(float scale, float fontSize) {
+  const float needed = std::clamp(scale * fontSize, kSmallestFontSize, GlyphGrid::kLargestFontSize);
   const float stepped = std::exp2(std::ceil(std::log2(needed) * 2) / 2) / fontSize;
   return {{{stepped, 0}, {0, stepped}, {}}, false};
 }
 
 }  // namespace
 
-const PixelGrid& PixelGridChooser::Choose(const Affine& toScreen, float fontSize) {
+const GlyphGrid& GlyphGridChooser::Choose(const Affine& toScreen, float fontSize) {
   const std::uint64_t frame = Time::Frame();
   const bool resized = fontSize != fontSize_;
   const bool changed = resized || toScreen != toScreen_;
@@ -32,10 +32,10 @@ const PixelGrid& PixelGridChooser::Choose(const Affine& toScreen, float fontSize
   nextFrame_ = frame + 1;
 
   const bool atRest = frame >= settlesAt_;
-  if (!changed && (!atRest || grid_ == PixelGrid{toScreen, true})) return grid_;
+  if (!changed && (!atRest || grid_ == GlyphGrid{toScreen, true})) return grid_;
 
   const float scale = LargerScale(toScreen);
-  if (atRest && scale * fontSize <= PixelGrid::kLargestFontSize) return grid_ = {toScreen, true};
+  if (atRest && scale * fontSize <= GlyphGrid::kLargestFontSize) return grid_ = {toScreen, true};
 
   const float stretch = scale / LargerScale(grid_.fromLocal);
   const bool serves = !atRest && !resized && stretch >= kMostShrink && stretch <= kMostStretch &&
