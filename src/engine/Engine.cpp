@@ -60,7 +60,7 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
   Time::Advance(std::clamp(seconds, 0.0, kLongestFrame));
   MainThread::RunPosted();
   World::RunStarts();
-  if (Time::Frame() == 1 && !paused_) Notify(&Component::OnPause, false);
+  if (Time::Frame() == 1 && !paused_) Notify(&Component::OnPauseChanged, false);
 
   Input::Sample();
   pointerRouter_.Route(Input::Pointer());
@@ -87,12 +87,12 @@ void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
 
 void Engine::SetFocused(bool focused) {
   if (!focused) Input::CancelPress();
-  if (std::exchange(focused_, focused) != focused) Notify(&Component::OnFocus, focused);
+  if (std::exchange(focused_, focused) != focused) Notify(&Component::OnFocusChanged, focused);
 }
 
 void Engine::SetPaused(bool paused) {
   if (paused) Input::CancelPress();
-  if (std::exchange(paused_, paused) != paused) Notify(&Component::OnPause, paused);
+  if (std::exchange(paused_, paused) != paused) Notify(&Component::OnPauseChanged, paused);
 }
 
 void Engine::Quit() {

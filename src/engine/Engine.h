@@ -28,7 +28,7 @@ class Engine {
   void RunFrame(double seconds, const std::function<void()>& draw = {});
 
   /// These tell every live component, but only of a change. The game begins with the focus, and its
-  /// first frame brings one notice that it is not paused.
+  /// first frame brings one notice that it is not paused; a component made later misses that.
   void SetFocused(bool focused);
   void SetPaused(bool paused);
   /// Tells every live component, once, that the program is about to end.

@@ -63,8 +63,8 @@ class Host : public Component {
     Engine::RequestQuit();
   }
 
-  void OnFocus(bool focused) override { happened.Emit(focused ? "focused" : "unfocused"); }
-  void OnPause(bool paused) override { happened.Emit(paused ? "paused" : "resumed"); }
+  void OnFocusChanged(bool focused) override { happened.Emit(focused ? "focused" : "unfocused"); }
+  void OnPauseChanged(bool paused) override { happened.Emit(paused ? "paused" : "resumed"); }
   void OnQuit() override { happened.Emit("quit"); }
 
   Handle<Text> counter_;

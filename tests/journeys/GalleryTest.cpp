@@ -6,6 +6,8 @@
 #include "engine/base/Files.h"
 #include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/tasks/Time.h"
 #include "engine/text/Text.h"
 #include "gallery/Gallery.h"
 #include "journeys/Journey.h"
@@ -94,6 +96,26 @@ TEST_F(GalleryTest, LookLeavesOutWhatIsCoveredOrScrolledAway) {
     Do(player, "back");
     EXPECT_EQ(happened.back(), "quit");
     EXPECT_EQ(driver::Answer(player, "look"), R"({"error":"the game has quit"})");
+  });
+}
+
+TEST_F(GalleryTest, LookNeverShowsASceneBeforeItsFirstLayout) {
+  Launch([](Player& player) {
+    const std::string first = driver::Answer(player, "look");
+    engine::Scenes::Load("Gallery");
+    player.Run(0.001);
+    EXPECT_EQ(driver::Answer(player, "look"), first);
+  });
+}
+
+TEST_F(GalleryTest, NoFrameRunsWhileTheWindowIsMinimised) {
+  Launch([&](Player& player) {
+    player.SetMinimised(true);
+    player.Run(60);
+    EXPECT_EQ(engine::Time::Frame(), 1u);
+    player.SetMinimised(false);
+    EXPECT_GT(engine::Clock::Now() - *setup.now, std::chrono::seconds(60));
+    EXPECT_THAT(happened, ElementsAre("resumed", "unfocused", "paused", "resumed", "focused"));
   });
 }
 

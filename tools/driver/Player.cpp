@@ -8,6 +8,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Capture.h"
 #include "engine/input/Input.h"
+#include "engine/scenes/Scenes.h"
 #include "platform/LinkInbox.h"
 #include "platform/desktop/QuitSignals.h"
 
@@ -50,12 +51,19 @@ void Player::SetClock() {
 }
 
 void Player::RunFrames(std::int64_t count) {
-  for (; count > 0 && !HasQuit(); --count) {
-    ++frames_;
-    SetClock();
-    game_->Engine().RunFrame(Seconds(Frames(1)).count());
-    if (engine::Engine::QuitRequested() || platform::QuitSignalArrived()) Quit();
+  for (; count > 0 && !HasQuit(); --count) RunFrame();
+  // No player sees a scene before its first frame. Bounded, for scenes that only lead to others.
+  constexpr int kMostExtraFrames = 10;
+  for (int i = 0; i < kMostExtraFrames && !HasQuit() && engine::Scenes::JustChanged(); ++i) {
+    RunFrame();
   }
+}
+
+void Player::RunFrame() {
+  ++frames_;
+  SetClock();
+  if (!minimised_) game_->Engine().RunFrame(Seconds(Frames(1)).count());
+  if (engine::Engine::QuitRequested() || platform::QuitSignalArrived()) Quit();
 }
 
 void Player::Run(double seconds) {
@@ -115,6 +123,15 @@ void Player::SetFocus(bool focused) {
   RequireRunning();
   game_->Engine().SetFocused(focused);
   RunFrames(1);
+}
+
+void Player::SetMinimised(bool minimised) {
+  RequireRunning();
+  minimised_ = minimised;
+  engine::Engine& engine = game_->Engine();
+  if (minimised) engine.SetFocused(false);
+  engine.SetPaused(minimised);
+  SetFocus(!minimised);
 }
 
 void Player::Skip(double seconds) {

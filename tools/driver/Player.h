@@ -41,6 +41,8 @@ class Player : public engine::Tracked {
   void TapButton(std::string_view pathEnd);
 
   void SetFocus(bool focused);
+  /// Leaves the app or returns to it. Meanwhile the clock goes on, but no frame runs.
+  void SetMinimised(bool minimised);
   /// Moves the device's clock, either way, without any frame passing.
   void Skip(double seconds);
   void ReceiveLink(std::string link);
@@ -61,6 +63,7 @@ class Player : public engine::Tracked {
  private:
   void RequireRunning() const;
   void RunFrames(std::int64_t count);
+  void RunFrame();
   void SetClock();
   void NoteProblem(engine::Log::Level level, const std::string& message);
 
@@ -68,6 +71,7 @@ class Player : public engine::Tracked {
   /// What the clock would show had no frame passed.
   engine::Instant origin_;
   std::int64_t frames_ = 0;
+  bool minimised_ = false;
   std::vector<std::string> problems_;
   std::optional<app::Game> game_;
 };

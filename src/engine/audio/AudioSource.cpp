@@ -34,7 +34,7 @@ void AudioSource::Stop() {
   playing_ = false;
 }
 
-void AudioSource::OnPause(bool paused) {
+void AudioSource::OnPauseChanged(bool paused) {
   paused_ = paused;
   Sync();
 }

@@ -39,7 +39,7 @@ class AudioSource : public Component {
   void OnEnabled() override { paused_ = false; }
   void OnLaidOut() override { Sync(); }
   void OnDisabled() override { Stop(); }
-  void OnPause(bool paused) override;
+  void OnPauseChanged(bool paused) override;
 
   double Reached() const;
   /// Takes up the fields, and makes the output follow.

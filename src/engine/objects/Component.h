@@ -89,8 +89,8 @@ class Component : public Tracked {
   /// Only if OnCreated ran. Everything that is destroyed along with it can still be reached.
   virtual void OnDestroyed() {}
 
-  virtual void OnFocus(bool /*focused*/) {}
-  virtual void OnPause(bool /*paused*/) {}
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnPauseChanged(bool /*paused*/) {}
   virtual void OnQuit() {}
 
  private:

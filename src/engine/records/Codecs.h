@@ -180,6 +180,9 @@ struct Codec<std::optional<T>> : AbsentableCodec<std::optional<T>, T> {
 
 template <class T>
 struct Codec<std::shared_ptr<T>> : AbsentableCodec<std::shared_ptr<T>, T> {
+  static_assert(!std::is_polymorphic_v<T> || std::is_final_v<T>,
+                "a derived record would come back as a T and lose its fields; make T final");
+
   /// Always a new one: others may hold the old.
   static T& Prepare(std::shared_ptr<T>& holder) { return *(holder = std::make_shared<T>()); }
 };

@@ -1,5 +1,6 @@
 #include "engine/scenes/Scenes.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 std::vector<std::shared_ptr<SceneLoad>> loads;
 std::vector<std::string> loaded;
 std::string active;
+std::optional<std::uint64_t> changedInFrame;
 
 /// A listener's failure must not leave a scene half changed.
 template <class Notice, class... Names>
@@ -38,6 +40,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, SceneMode mode) {
 
 const std::string& Scenes::Active() { return active; }
 
+bool Scenes::JustChanged() { return changedInFrame == Time::Frame(); }
+
 void Scenes::RunLoads() {
   // What the hooks of these scenes ask for waits for the end of the next frame.
   for (const auto& load : std::vector(loads)) Advance(*load);
@@ -59,6 +63,7 @@ void Scenes::Advance(SceneLoad& load) {
     loaded.push_back(load.name_);
     World::Enter(*load.tree_);
   }
+  changedInFrame = Time::Frame();
   load.tree_.reset();
   load.done_ = true;
   World::RunDestruction();

@@ -55,6 +55,9 @@ class Scenes {
   /// The name of the latest single scene; already the new one during its created hooks.
   static const std::string& Active();
 
+  /// A scene has come in and no frame has run since, so it is not yet started or laid out.
+  static bool JustChanged();
+
   /// With each scene's name, once its objects are gone and before the new ones are created.
   static inline Signal<const std::string&> Unloaded;
   /// With the old and the new name, after the new scene's enabled hooks and before its starts.

@@ -29,6 +29,7 @@ void RunUntilQuit(engine::Engine& engine, Window& window) {
     window.HandleEvents(engine);
     if (window.Minimised()) {
       window.WaitForEvent(kMinimisedWait);
+      lastFrame = Steady::now() - kFrame;  // The time away is no part of the next frame.
       continue;
     }
 

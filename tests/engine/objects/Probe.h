@@ -71,8 +71,8 @@ class Probe : public Component, public Marked {
   }
   void OnDisabled() override { Note("disabled"); }
   void OnDestroyed() override { Note("destroyed"); }
-  void OnFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
-  void OnPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+  void OnFocusChanged(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+  void OnPauseChanged(bool paused) override { Note(paused ? "paused" : "resumed"); }
   void OnQuit() override { Note("quit"); }
 };
 
