@@ -5,7 +5,7 @@ build=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-export XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
@@ -14,11 +14,14 @@ fail() {
   exit 1
 }
 
-# Waits until a line of out.log matches a pattern.
-await() {
+# Repeats a command until it succeeds, for up to a minute.
+eventually() {
   for _ in {1..600}; do
-    grep -qx -- "$1" out.log && return
+    "$@" && return
     sleep 0.1
   done
-  fail "\"$1\" did not come"
+  fail "$*"
 }
+
+# Waits until a line of out.log matches a pattern.
+await() { eventually grep -qx -- "$1" out.log; }

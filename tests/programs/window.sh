@@ -3,7 +3,8 @@
 # SDL renderer to draw with.
 source "$(dirname "$0")/common.sh"
 
-Xvfb -displayfd 3 -screen 0 1400x1100x24 3>out.log 2>xvfb.log &
+width=1400 height=1100
+Xvfb -displayfd 3 -fbdir . -screen 0 ${width}x${height}x24 3>out.log 2>xvfb.log &
 await '[0-9]\+'
 export DISPLAY=:$(<out.log) SDL_RENDER_DRIVER=$2 LC_ALL=C.UTF-8
 # The display's own libraries leave memory behind.
@@ -19,6 +20,14 @@ open() {
 }
 point() { xdotool mousemove --window "$window" "$1" "$2"; }
 click() { point "$1" "$2" && xdotool click 1; }
+# shows X Y RRGGBB: reads a pixel of the window back from the end of the display's file.
+shows() {
+  local X Y blue green red
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep '^[XY]=')"
+  local at=$(($(stat -c %s Xvfb_screen0) - 4 * ((height - Y - $2) * width - X - $1)))
+  read -r blue green red < <(od -An -tx1 -j "$at" -N 3 Xvfb_screen0)
+  [[ $red$green$blue == "$3" ]]
+}
 ends() {
   await quit
   wait "$game" || fail "it ended with $?"
@@ -26,6 +35,7 @@ ends() {
 }
 
 open
+eventually shows 300 890 ffc53d
 click 140 890
 await "count 1"
 point 72 344 && xdotool mousedown 1 && point 204 476 && xdotool mouseup 1
@@ -41,7 +51,9 @@ kill -TERM "$game"
 ends
 
 open
-xdotool windowsize --sync "$window" 1280 960
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 960
+eventually shows 670 890 ffc53d
+shows 270 890 23304a || fail "no side bar"
 click 510 890
 await "count 1"
 kill -INT "$game"

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     driver::Player player(launch);
     std::string line;
     while (!player.HasQuit() && !platform::QuitSignalArrived() && std::getline(std::cin, line)) {
+      if (platform::QuitSignalArrived()) break;  // It cut the line short.
       std::cout << driver::Answer(player, line) << std::endl;
     }
   });

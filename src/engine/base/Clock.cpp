@@ -3,7 +3,7 @@
 #include <date/tz.h>
 
 #include <atomic>
-#include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace engine {
@@ -13,30 +13,19 @@ constexpr Instant kFollowsSystem = Instant::min();
 std::atomic<Instant> fixedNow = kFollowsSystem;
 std::atomic<const date::time_zone*> chosenZone = nullptr;
 
-const date::time_zone* FindZone(std::string_view name) {
-  try {
-    return date::locate_zone(std::string(name));
-  } catch (const std::runtime_error&) {
-    return nullptr;
-  }
+std::chrono::seconds SystemOffset(std::chrono::sys_seconds instant) {
+  const std::time_t time = instant.time_since_epoch().count();
+  std::tm fields{};
+  return std::chrono::seconds(localtime_r(&time, &fields) ? fields.tm_gmtoff : 0);
 }
 
-const date::time_zone* FindSystemZone() {
-  if (const char* name = std::getenv("TZ")) {
-    if (const auto* zone = FindZone(name[0] == ':' ? name + 1 : name)) return zone;
-  }
-  try {
-    return date::current_zone();
-  } catch (const std::runtime_error&) {
-    return nullptr;
-  }
-}
-
-/// Null on a machine that names no zone, which then runs on UTC.
-const date::time_zone* Zone() {
-  if (const auto* zone = chosenZone.load()) return zone;
-  static const date::time_zone* const systemZone = FindSystemZone();
-  return systemZone;
+std::chrono::seconds ZoneOffset(const date::time_zone& zone, std::chrono::sys_seconds instant) {
+  // The zone tables end with 2037. Until 2100 the calendar repeats every 28 years.
+  using namespace std::chrono;
+  constexpr sys_days kTablesEnd = year(2038) / January / 1;
+  constexpr days kCalendarCycle{28 * 365 + 7};
+  while (instant >= kTablesEnd) instant -= kCalendarCycle;
+  return zone.get_info(instant).offset;
 }
 
 }  // namespace
@@ -50,15 +39,18 @@ Instant Clock::Now() {
 void Clock::Set(Instant now) { fixedNow = now; }
 
 bool Clock::SetZone(std::string_view name) {
-  const auto* zone = FindZone(name);
-  if (zone) chosenZone = zone;
-  return zone != nullptr;
+  try {
+    chosenZone = date::locate_zone(std::string(name));
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 std::chrono::seconds Clock::UtcOffset(Instant instant) {
-  const auto* zone = Zone();
-  if (!zone) return {};
-  return zone->get_info(std::chrono::floor<std::chrono::seconds>(instant)).offset;
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(instant);
+  const date::time_zone* zone = chosenZone;
+  return zone ? ZoneOffset(*zone, seconds) : SystemOffset(seconds);
 }
 
 WallTime Clock::ToWallTime(Instant instant) {
@@ -67,12 +59,10 @@ WallTime Clock::ToWallTime(Instant instant) {
 
 Instant Clock::ToInstant(WallTime time, Repeated which) {
   const Instant asUtc(time.time_since_epoch());
-  const auto* zone = Zone();
-  if (!zone) return asUtc;
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(time.time_since_epoch());
-  const date::local_info info = zone->get_info(date::local_seconds(seconds));
-  const bool second = info.result == date::local_info::ambiguous && which == Repeated::Later;
-  return asUtc - (second ? info.second : info.first).offset;
+  const Instant byOldOffset = asUtc - UtcOffset(asUtc - std::chrono::days(1));
+  const Instant byNewOffset = asUtc - UtcOffset(asUtc + std::chrono::days(1));
+  if (which == Repeated::Earlier && ToWallTime(byOldOffset) == time) return byOldOffset;
+  return ToWallTime(byNewOffset) == time ? byNewOffset : byOldOffset;
 }
 
 std::optional<Instant> ParseInstant(std::string_view text) {

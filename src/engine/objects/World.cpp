@@ -94,16 +94,25 @@ void World::DestroyObjects(const std::vector<Handle<Object>>& objects) {
   }
   Object::RunHooks(affected);
 
-  for (const auto& object : objects) {
-    if (!object) continue;
-    for (Component* component : object->GetAllInChildren<Component>(Search::IncludeInactive)) {
-      // An earlier hook may have moved it to safety.
-      if (component->Owner().IsWithin(*object)) component->NotifyDestroyed();
-    }
+  // The hooks may move objects into these trees, or out of them.
+  for (bool notified = true; notified;) {
+    notified = false;
+    for (const auto& object : objects) notified |= object && NotifyDestroyed(*object);
   }
   for (const auto& object : objects) {
     if (object) object->Detach();
   }
+}
+
+bool World::NotifyDestroyed(Object& tree) {
+  bool any = false;
+  for (Component* component : tree.GetAllInChildren<Component>(Search::IncludeInactive)) {
+    if (component->leaving_ || !component->Owner().IsWithin(tree)) continue;
+    any = component->leaving_ = true;
+    DestroyLater(*component);  // It goes now, even if its object is saved.
+    component->NotifyDestroyed();
+  }
+  return any;
 }
 
 std::vector<Component*> World::StartedComponents() {

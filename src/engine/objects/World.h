@@ -44,6 +44,8 @@ class World {
   /// Carries out the destruction that was asked for, and any that its hooks ask for.
   static void RunDestruction();
   static void DestroyObjects(const std::vector<Handle<Object>>& objects);
+  /// Answers whether any component of the tree had not been told yet.
+  static bool NotifyDestroyed(Object& tree);
   static void DestroyComponent(Component& component);
 
   /// Calls a hook of every live component that has started, in tree order.

@@ -40,8 +40,8 @@ void TaskRun::Execute(Work work) {
 void TaskRun::Step() {
   Execute([&] {
     wait_ = nullptr;
-    next_.resume();
-    task_->await_resume();
+    while (next_ && !wait_ && !stopped_) next_.resume();
+    Task::Awaiter{task_->coroutine_}.await_resume();
   });
 }
 

@@ -25,6 +25,9 @@ class TaskRun : public Tracked {
   /// Runs up to the next wait.
   void Step();
   void StepIfDue(TaskPhase phase);
+  /// From a coroutine that is suspending: what Step resumes next, if anything. Going back through
+  /// Step keeps the stack flat however many tasks end without waiting.
+  void ContinueWith(std::coroutine_handle<> next) { next_ = next; }
   void Suspend(std::coroutine_handle<> waiting, Wait& wait);
 
  private:

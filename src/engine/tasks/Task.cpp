@@ -4,23 +4,19 @@
 
 namespace engine {
 
-std::coroutine_handle<> Task::promise_type::ReturnToCaller::await_suspend(
-    Coroutine finished) noexcept {
-  const promise_type& promise = finished.promise();
-  if (promise.caller && promise.run->Running()) return promise.caller;
-  return std::noop_coroutine();
+void Task::promise_type::ReturnToCaller::await_suspend(Coroutine finished) noexcept {
+  finished.promise().run->ContinueWith(finished.promise().caller);
 }
 
-std::coroutine_handle<> Task::await_suspend(Coroutine caller) {
-  promise_type& promise = coroutine_.promise();
+void Task::Awaiter::await_suspend(Coroutine caller) const {
+  promise_type& promise = coroutine.promise();
   promise.run = caller.promise().run;
   promise.caller = caller;
-  if (promise.run->Running()) return coroutine_;
-  return std::noop_coroutine();
+  promise.run->ContinueWith(coroutine);
 }
 
-void Task::await_resume() const {
-  if (const auto& failure = coroutine_.promise().failure) std::rethrow_exception(failure);
+void Task::Awaiter::await_resume() const {
+  if (const auto& failure = coroutine.promise().failure) std::rethrow_exception(failure);
 }
 
 bool TaskHandle::Running() const { return run_ && run_->Running(); }

@@ -15,7 +15,8 @@ class TaskRun;
 ///
 ///     Task Panel::FadeOut(float seconds) {
 ///       co_await Seconds(seconds);
-///       co_await Shrink();  // runs as a part of this task
+///       Task shrink = Shrink();
+///       co_await shrink;  // runs as a part of this task
 ///     }
 ///     fade_ = Start(FadeOut(0.5f));
 ///
@@ -27,7 +28,7 @@ class [[nodiscard]] Task {
 
   struct promise_type {
     struct ReturnToCaller : std::suspend_always {
-      std::coroutine_handle<> await_suspend(Coroutine finished) noexcept;
+      void await_suspend(Coroutine finished) noexcept;
     };
 
     Task get_return_object() { return Task(Coroutine::from_promise(*this)); }
@@ -46,9 +47,18 @@ class [[nodiscard]] Task {
     if (coroutine_) coroutine_.destroy();
   }
 
-  bool await_ready() const { return false; }
-  std::coroutine_handle<> await_suspend(Coroutine caller);
-  void await_resume() const;
+  struct Awaiter {
+    bool await_ready() const { return coroutine.done(); }
+    void await_suspend(Coroutine caller) const;
+    void await_resume() const;
+
+    Coroutine coroutine;
+  };
+
+  Awaiter operator co_await() & { return {coroutine_}; }
+  /// Put the task in a variable first. Inside a co_await, GCC 12 destroys some arguments twice:
+  /// lambdas that capture by value, braced aggregates and the results of ?:.
+  Awaiter operator co_await() && = delete;
 
  private:
   friend class TaskRun;

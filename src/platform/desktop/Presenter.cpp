@@ -133,6 +133,7 @@ std::unique_ptr<Presenter> Presenter::For(SDL_Window* window) {
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
       return std::make_unique<CardPresenter>(SdlRenderer(renderer, &SDL_DestroyRenderer));
     }
+    if (wanted) engine::Log::Warning(std::string("Drawing in software, not with ") + wanted);
   }
   return std::make_unique<SoftwarePresenter>(window);
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -13,8 +14,7 @@ std::atomic<bool> arrived = false;
 void CatchQuitSignals() {
   struct sigaction action = {};
   action.sa_handler = [](int) { arrived = true; };
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool QuitSignalArrived() { return arrived; }

@@ -18,11 +18,19 @@ TEST(Clock, ReadsOnlyRealInstants) {
   }
 }
 
+TEST(Clock, TakesTheSystemZoneInAnyOfItsForms) {
+  setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  tzset();
+  EXPECT_EQ(Clock::UtcOffset(At("2026-07-15T12:00:00Z")), -4h);
+}
+
 TEST(Clock, FollowsTheZoneThroughSummerTime) {
   ASSERT_TRUE(Clock::SetZone("Europe/Madrid"));
   EXPECT_FALSE(Clock::SetZone("Middle/Earth"));
   EXPECT_EQ(Clock::UtcOffset(At("2026-01-15T12:00:00Z")), 1h);
   EXPECT_EQ(Clock::ToWallTime(At("2026-07-15T22:30:00Z")), Wall("2026-07-16T00:30:00Z"));
+  EXPECT_EQ(Clock::UtcOffset(At("2040-03-25T00:59:59Z")), 1h);
+  EXPECT_EQ(Clock::UtcOffset(At("2040-03-25T01:00:00Z")), 2h);
 
   const WallTime repeated = Wall("2026-10-25T02:30:00Z");
   EXPECT_EQ(Clock::ToInstant(repeated, Clock::Repeated::Earlier), At("2026-10-25T00:30:00Z"));

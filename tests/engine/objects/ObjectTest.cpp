@@ -79,6 +79,22 @@ TEST_F(ObjectTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
   EXPECT_THROW(a->Ring(), EmptyHandleError);
 }
 
+TEST_F(ObjectTest, HooksStayPairedWhenADestroyedHookMovesObjects) {
+  Object& doomed = Object::Create("Doomed");
+  for (const char* name : {"Early", "Mover", "Late"}) Make(name, &doomed);
+  Make("Outsider");
+  RunFrames();
+  Probe::reactions["Mover.destroyed"] = [&](Probe&) {
+    Probe::journal.clear();
+    At("Outsider").SetParent(&doomed);
+    At("Doomed/Early").SetParent(nullptr);
+    At("Doomed/Late").SetParent(nullptr);
+  };
+  doomed.Destroy();
+  EXPECT_EQ(JournalOfFrame(), "Outsider.disabled Late.enabled Outsider.destroyed");
+  EXPECT_THAT(World::FindAll<Probe>(), ElementsAre(&At<Probe>("Late")));
+}
+
 TEST_F(ObjectTest, AFailingHookIsLoggedAndStopsNoOther) {
   Make("B", &Make("A").Owner());
   Probe::reactions["A.start"] = [](Probe& probe) { probe.other->Ring(); };

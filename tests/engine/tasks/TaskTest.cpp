@@ -36,6 +36,13 @@ class TaskTest : public ProbeTest {
   static Task Hold(std::shared_ptr<int> /*held*/) { co_await Seconds(100); }
   static Task Finish() { co_return; }
 
+  static Task FinishOften() {
+    for (int i = 0; i < 200'000; ++i) {
+      Task quick = Finish();
+      co_await quick;
+    }
+  }
+
   int FramesUntilEnd(Task task) {
     const TaskHandle handle = probe.Start(std::move(task));
     int frames = 0;
@@ -47,7 +54,7 @@ class TaskTest : public ProbeTest {
 };
 
 TEST_F(TaskTest, TheFirstStepRunsInTheCallAndEveryWaitYields) {
-  EXPECT_EQ(FramesUntilEnd(AwaitThenNote(Finish())), 0);
+  EXPECT_EQ(FramesUntilEnd(AwaitThenNote(FinishOften())), 0);
   EXPECT_EQ(FramesUntilEnd(NoteAfter(Seconds(0), "")), 1);
   EXPECT_EQ(FramesUntilEnd(NoteAfter(Until([] { return true; }), "")), 1);
   EXPECT_EQ(FramesUntilEnd(NoteAfter(EndOf({}), "")), 1);
