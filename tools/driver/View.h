@@ -4,18 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/PixelRect.h"
 #include "engine/records/Record.h"
 #include "platform/desktop/Viewport.h"
 
 namespace driver {
 
 /// Whole window pixels from the top left; written as [x, y, width, height].
-struct Box {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
+struct Box : engine::PixelRect {
   engine::Vec2 Center() const { return engine::Vec2(x + width / 2, y + height / 2); }
 };
 
