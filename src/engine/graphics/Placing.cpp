@@ -42,11 +42,11 @@ class Placer {
       const Camera* camera = canvas->camera || !layer ? canvas->camera.Get() : layer->camera;
       layer = &layers_.emplace_back(Layer{camera, canvas->sortingOrder, {}});
     }
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->IsLive()) {
+    if (const auto* group = object.GetLive<CanvasGroup>()) {
       placed.alpha *= Clamp01(group->alpha);
       placed.blocksPointer &= group->blocksPointer;
     }
-    if (const auto* clip = object.Get<Clip>(); clip && clip->IsLive()) {
+    if (object.GetLive<Clip>()) {
       placed.clip = placed.clip.Intersection(placed.toScreen.Bounds(placed.rect));
     }
     for (const auto& component : object.Components()) {

@@ -15,8 +15,8 @@ namespace {
 /// Whether it is on a canvas, and no group above has faded it out.
 bool CanBeSeen(const Object& object) {
   for (const Object* above = &object; above; above = above->Parent()) {
-    const auto* group = above->Get<CanvasGroup>();
-    if (group && group->IsLive() && group->alpha <= 0) return false;
+    const auto* group = above->GetLive<CanvasGroup>();
+    if (group && group->alpha <= 0) return false;
   }
   const auto* canvas = object.GetInParents<Canvas>();
   return canvas && canvas->IsLive();
@@ -107,7 +107,7 @@ SizeRequest Text::RequestSize(Axis axis) {
 TextPaint Text::Paint() const {
   TextPaint paint{color, {}};
   if (material) paint = {color * material->tint, material->outlineColor, material->outlineWidth};
-  if (const auto* outline = Owner().Get<TextOutline>(); outline && outline->IsLive()) {
+  if (const auto* outline = Owner().GetLive<TextOutline>()) {
     paint.outlineColor = outline->color;
     paint.outlineWidth = outline->width;
   }
