@@ -4,15 +4,15 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(
   g++ cmake ninja-build ccache pkgconf
-  libbenchmark-dev libcli11-dev libfmt-dev libfreetype-dev libgmock-dev libgtest-dev
-  libharfbuzz-dev libhowardhinnant-date-dev libopenal-dev libsdl2-dev libsdl2-image-dev
-  libutf8proc-dev nlohmann-json3-dev
-  fonts-manrope tzdata
+  libbenchmark-dev libcli11-dev libcurl4-openssl-dev libfmt-dev libfreetype-dev libgmock-dev
+  libgtest-dev libharfbuzz-dev libhowardhinnant-date-dev libopenal-dev libsdl2-dev
+  libsdl2-image-dev libssl-dev libutf8proc-dev nlohmann-json3-dev
+  ca-certificates fonts-manrope tzdata xdg-utils
 )
 
 test_packages=(
   "${build_packages[@]}"
-  clang-format libgl1-mesa-dri xauth xdotool xvfb
+  clang-format libgl1-mesa-dri openssl xauth xdotool xvfb
 )
 
 # Installs those of the given packages that are missing. With none missing it does not call apt.

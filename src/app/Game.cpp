@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Registry.h"
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/Scenes.h"
 #include "platform/Device.h"
@@ -22,6 +23,8 @@ Game::Game(const Options& options) {
                                                : absolute(options.dataFolder);
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
 
+  RegisterTypes();
+  AttachModules();
   const auto load = engine::Scenes::Load(options.firstScene);
   engine_.LoadFirstScenes();
   if (load->Failed()) throw std::runtime_error("the game cannot start without its first scene");

@@ -14,8 +14,10 @@ using namespace engine;
 EngineTest::EngineTest() {
   Resources::Mount(std::filesystem::canonical("/proc/self/exe").replace_filename("assets"));
   Resources::Mount(assets_.Path());
-  Log::Written.Add(this, [this](Log::Level, const std::string& text) { log_.push_back(text); });
+  Log::Written.Add(this, &EngineTest::NoteLogged);
 }
+
+void EngineTest::NoteLogged(Log::Level, const std::string& message) { log_.push_back(message); }
 
 void EngineTest::TearDown() {
   engine_.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/objects/World.h"
 #include "support/TempFolder.h"
 
@@ -36,6 +37,7 @@ class EngineTest : public testing::Test, public engine::Tracked {
     return *engine::Handle<T>(At(path).Get<T>());
   }
 
+  void NoteLogged(engine::Log::Level level, const std::string& message);
   /// The messages logged since the last call.
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
 

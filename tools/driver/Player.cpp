@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/Trace.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Capture.h"
@@ -34,6 +35,7 @@ platform::Viewport FitWindow(const Launch& launch) {
 Player::Player(const Launch& launch)
     : viewport_(FitWindow(launch)), origin_(launch.now.value_or(engine::Clock::Now())) {
   engine::Log::Written.Add(this, &Player::NoteProblem);
+  game::Trace::Written.Add(this, &Player::NoteProblem);
   SetClock();
   if (launch.seed) engine::Random::Shared() = engine::Random(*launch.seed);
   game_.emplace(launch);

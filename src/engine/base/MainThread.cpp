@@ -1,6 +1,7 @@
 #include "engine/base/MainThread.h"
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -8,10 +9,13 @@
 namespace engine {
 namespace {
 
+const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex mutex;
 std::vector<std::function<void()>> posted;
 
 }  // namespace
+
+bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThread; }
 
 void MainThread::Post(std::function<void()> work) {
   const std::scoped_lock lock(mutex);

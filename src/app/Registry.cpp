@@ -1,0 +1,42 @@
+#include "app/Registry.h"
+
+#include "core/BasicTools/BasicInitializers.h"
+#include "core/DoOnEnable.h"
+#include "core/Modules/ZelkorController.h"
+#include "engine/scenes/Types.h"
+#include "services/Gate/ServiceInitializers.h"
+#include "services/Gate/ServiceSettings.h"
+#include "services/Version/VersionCode.h"
+
+namespace app {
+namespace {
+
+using namespace game;
+
+template <class... Modules>
+void Attach() {
+  (Modules::AttachToInitialization(), ...);
+}
+
+}  // namespace
+
+void RegisterTypes() {
+  using engine::Types;
+  // core
+  Types::Register<ZelkorController, ZelkorControllerSettings, DoOnEnable>();
+
+  // services
+  Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
+  Types::Register<VersionCodeSettings>();
+}
+
+void AttachModules() {
+  // core
+  Attach<BasicToolsInitializer, BasicScenesInitializer>();
+
+  // services
+  Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
+         FirebaseDBInitializer, CrashlyticsInitializer>();
+}
+
+}  // namespace app

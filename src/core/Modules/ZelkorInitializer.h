@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Modules/ZelkorLinker.h"
+#include "engine/objects/Object.h"
+#include "engine/scenes/Settings.h"
+
+namespace game {
+
+/// What the loader hands to a module that it starts.
+struct ZelkorInitParameters {
+  using SettingsCallback = std::function<void(std::shared_ptr<engine::Settings>)>;
+
+  /// Lives for the whole run, and so do the components that modules add to it.
+  engine::Handle<engine::Object> gameObject;
+  /// Reports the module ready. Only the first call counts.
+  std::function<void()> Callback;
+  /// Calls back in a later frame with the settings of that name, or with null.
+  std::function<void(std::string, SettingsCallback)> ScriptableObjectLoaderHelper;
+
+  /// The same for settings of a known class; those of another are an error, and give null.
+  template <std::derived_from<engine::Settings> T>
+  void LoadSettings(const std::string& name,
+                    std::function<void(std::shared_ptr<T>)> callback) const {
+    ScriptableObjectLoaderHelper(name, [name, callback](std::shared_ptr<engine::Settings> loaded) {
+      callback(loaded ? engine::Resources::Load<T>(name) : nullptr);
+    });
+  }
+};
+
+/// Knows how to start one feature of the game. Derive from ZelkorModule.
+class ZelkorInitializer {
+ public:
+  virtual ~ZelkorInitializer() = default;
+
+  /// A catalogue entry with the module's own defaults.
+  virtual ZelkorLinker Link() const = 0;
+  /// Starts the feature, which is ready when it calls `parameters.Callback`.
+  virtual void Initialize(const ZelkorInitParameters& parameters) = 0;
+
+  static void AttachToZelkorInitialization(const std::string& name,
+                                           std::shared_ptr<ZelkorInitializer> initializer);
+};
+
+/// Makes a module of an initializer that describes itself so, and is listed in app/Registry.cpp:
+///
+///     static constexpr auto Name = "Remote Config";
+///     static constexpr auto ScriptingSymbol = "Z_RC";  // or a list, ScriptingSymbols
+///     static constexpr std::array Dependencies{"Firebase"};
+template <class Module>
+class ZelkorModule : public ZelkorInitializer {
+ public:
+  /// What holds unless the module says otherwise.
+  static constexpr bool isRequiredZelkor = false;
+  static constexpr bool NeedsInitialization = true;
+  static constexpr std::array<const char*, 0> Dependencies{};
+
+  static void AttachToInitialization() {
+    AttachToZelkorInitialization(Module::Name, std::make_shared<Module>());
+  }
+
+  ZelkorLinker Link() const final {
+    ZelkorLinker link;
+    link.ZelkorName = Module::Name;
+    link.Required = Module::isRequiredZelkor;
+    link.NeedsInitialization = Module::NeedsInitialization;
+    link.Dependencies.assign(Module::Dependencies.begin(), Module::Dependencies.end());
+    if constexpr (requires { Module::ScriptingSymbols; }) {
+      link.ScriptingSymbols = Module::ScriptingSymbols;
+    } else {
+      link.ScriptingSymbols = {{Module::ScriptingSymbol}};
+    }
+    return link;
+  }
+};
+
+/// A module with nothing to start.
+template <class Module>
+class ReadyAtOnceModule : public ZelkorModule<Module> {
+ public:
+  void Initialize(const ZelkorInitParameters& parameters) final { parameters.Callback(); }
+};
+
+}  // namespace game
