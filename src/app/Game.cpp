@@ -3,12 +3,23 @@
 #include "app/Registry.h"
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/Scenes.h"
+#include "platform/CrashReporter.h"
 #include "platform/Device.h"
 #include "platform/LinkInbox.h"
 #include "platform/desktop/DeviceFile.h"
 #include "platform/desktop/Folders.h"
 
 namespace app {
+namespace {
+
+/// What the engine logs is kept along with what the game reports.
+void Report(engine::Log::Level level, const std::string& message) {
+  auto& reporter = platform::CrashReporter::Current();
+  if (level == engine::Log::Level::Error) return reporter.LogException(message, "");
+  reporter.Log("Warning: " + message);
+}
+
+}  // namespace
 
 Game::Game(const Options& options) {
   const std::filesystem::path assets = platform::ProgramFolder() / "assets";
@@ -23,6 +34,7 @@ Game::Game(const Options& options) {
                                                : absolute(options.dataFolder);
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
 
+  engine::Log::Written.Add(&Report);
   RegisterTypes();
   AttachModules();
   const auto load = engine::Scenes::Load(options.firstScene);

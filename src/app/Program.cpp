@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Game.h"
+#include "core/Trace.h"
 #include "engine/base/Log.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/QuitSignals.h"
@@ -17,10 +18,16 @@ void Print(engine::Log::Level level, const std::string& message) {
   std::fprintf(stderr, "wordsearch: %s: %s\n", error ? "error" : "warning", message.c_str());
 }
 
+/// The game's own warnings are routine, such as being offline; they go to the log file alone.
+void PrintIfError(engine::Log::Level level, const std::string& message) {
+  if (level == engine::Log::Level::Error) Print(level, message);
+}
+
 }  // namespace
 
 int RunProgram(const std::function<void()>& body) {
   engine::Log::Written.Add(&Print);
+  game::Trace::Written.Add(&PrintIfError);
   platform::CatchQuitSignals();
   try {
     body();
