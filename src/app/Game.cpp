@@ -32,6 +32,7 @@ Game::Game(const Options& options) {
   platform::Device::Current().dataFolder = options.dataFolder.empty()
                                                ? platform::UserDataFolder("wordsearch")
                                                : absolute(options.dataFolder);
+  dataFolder_.emplace(platform::Device::Current().dataFolder);
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
 
   engine::Log::Written.Add(&Report);

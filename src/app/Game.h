@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "platform/desktop/FolderLock.h"
 
 namespace app {
 
@@ -9,12 +12,15 @@ namespace app {
 /// one, and a process has no other.
 class Game {
  public:
-  /// The screen must have its size already. Throws if the assets or the device file are unusable.
+  /// The screen must have its size already. Throws if the assets, the device file or the data
+  /// folder are unusable, or if another process has that folder.
   explicit Game(const Options& options);
 
   engine::Engine& Engine() { return engine_; }
 
  private:
+  /// Outlives the engine, whose last hooks may save.
+  std::optional<platform::FolderLock> dataFolder_;
   engine::Engine engine_;
 };
 

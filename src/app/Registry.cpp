@@ -1,8 +1,10 @@
 #include "app/Registry.h"
 
+#include "GameFlow/GameBehaviour.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
+#include "core/Saves/CipherSettings.h"
 #include "engine/scenes/Types.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
@@ -24,10 +26,14 @@ void RegisterTypes() {
   using engine::Types;
   // core
   Types::Register<ZelkorController, ZelkorControllerSettings, DoOnEnable>();
+  Types::Register<CipherSettings>();
 
   // services
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<VersionCodeSettings>();
+
+  // GameFlow
+  Types::Register<GameBehaviour>();
 }
 
 void AttachModules() {

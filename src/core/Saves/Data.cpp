@@ -1,0 +1,136 @@
+#include "core/Saves/Data.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "core/Saves/CipherSettings.h"
+#include "core/Saves/Rijndael.h"
+#include "core/Trace.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Files;
+
+/// Keeps a flag set for as long as it lives.
+class Held {
+ public:
+  explicit Held(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Held() { flag_ = false; }
+  Held(const Held&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+std::string Encrypted(std::string_view text) {
+  auto bytes = Rijndael::Encrypt(text, CipherSettings::Require().Password);
+  if (!bytes) throw std::runtime_error("the record cannot be encrypted");
+  return std::move(*bytes);
+}
+
+std::string Decrypted(std::string_view bytes) {
+  return Rijndael::Decrypt(bytes, CipherSettings::Require().Password);
+}
+
+std::string ReadExisting(const fs::path& file) {
+  if (auto bytes = Files::Current().Read(file)) return std::move(*bytes);
+  throw std::system_error(make_error_code(std::errc::no_such_file_or_directory), file.string());
+}
+
+bool SavedLater(const DataFile& record, const DataFile& than) {
+  return record.Save_Time.ToInstant() > than.Save_Time.ToInstant();
+}
+
+}  // namespace
+
+void DataFile::Save(std::string_view SaveFile) {
+  if (saveLock_ || !Saveable) return;
+  const Held lock(saveLock_);
+  Save_Time = DateTime::Now();
+  FirstSave = true;
+  try {
+    WriteBoth(PathsOf(SaveFile));
+  } catch (const std::exception& error) {
+    Trace::LogError(std::string("DATA: Save Failed!, reason: ") + error.what());
+  }
+}
+
+void DataFile::WriteBoth(const Paths& paths) const {
+  const std::string bytes = Encrypted(ToText());
+  // The twin is replaced atomically too: it may hold the only copy of the latest save.
+  Files::Current().Write(paths.twin, bytes);
+  try {
+    Files::Current().Write(paths.main, bytes);
+  } catch (const std::system_error&) {
+    // The record is saved all the same: the twin is the later file, and Load picks it.
+  }
+}
+
+DataFile::Loaded DataFile::LoadLatest(std::string_view saveFile) {
+  if (loadLock_) return shared_from_this();
+  const Held lock(loadLock_);
+  const Paths paths = PathsOf(saveFile);
+  const Candidate main = ReadCandidate(paths.main, "Carga Fallado: ");
+  const Candidate twin = ReadCandidate(paths.twin, "Carga de TEMP Fallado: ");
+  if (twin.record && (!main.record || SavedLater(*twin.record, *main.record))) return twin.record;
+  if (main.record) return main.record;
+
+  const std::string& failure = main.readFailure.empty() ? twin.readFailure : main.readFailure;
+  if (!failure.empty()) {
+    Saveable = false;
+    Trace::LogError("DATA: Load Failed!, so this record will not be saved, reason: " + failure);
+  }
+  return shared_from_this();
+}
+
+DataFile::Candidate DataFile::ReadCandidate(const fs::path& file, const char* failurePrefix) const {
+  Candidate candidate;
+  try {
+    if (const auto bytes = Files::Current().Read(file)) {
+      candidate.record = FromText(Decrypted(*bytes));
+    }
+  } catch (const std::system_error& error) {
+    candidate.readFailure = error.what();
+  } catch (const std::exception& error) {
+    Trace::Log(std::string(failurePrefix) + error.what());
+  }
+  return candidate;
+}
+
+DataFile::Loaded DataFile::LoadOne(const fs::path& file) const {
+  const std::string bytes = ReadExisting(file);
+  try {
+    return FromText(Decrypted(bytes));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+DataFile::Loaded DataFile::LoadOneLogging(const fs::path& file) const {
+  try {
+    return FromText(Decrypted(ReadExisting(file)));
+  } catch (const engine::DataError& error) {
+    Trace::LogFormat("FailedFailed: CastFromJson: {0}", error.what());
+  } catch (const std::exception& error) {
+    Trace::LogErrorFormat("LoadFailed: Decrypting: {0} @ -> {1}", error.what(), file.string());
+  }
+  return nullptr;
+}
+
+bool DataFile::CheckTempIsNewer(const fs::path& filename, const fs::path& filename_temp) const {
+  const Loaded main = ReadCandidate(filename, "").record;
+  const Loaded twin = ReadCandidate(filename_temp, "").record;
+  return main && twin && SavedLater(*twin, *main);
+}
+
+DataFile::Paths DataFile::PathsOf(std::string_view saveFile) const {
+  const std::string name(saveFile.empty() ? SAVE_FILE() : saveFile);
+  const fs::path& folder = platform::Device::Current().dataFolder;
+  return {.main = folder / name, .twin = folder / ("temp_" + name)};
+}
+
+}  // namespace game
