@@ -56,6 +56,8 @@ class Roll : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("no_proxy", "*",
+         1);  // Requests go to the tests' own servers, whatever the machine's proxy.
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Roll(argv[0]));
   return RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 #include "engine/graphics/Capture.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Scenes.h"
+#include "platform/Http.h"
 #include "platform/LinkInbox.h"
 #include "platform/desktop/QuitSignals.h"
 
@@ -62,6 +63,7 @@ void Player::RunFrames(std::int64_t count) {
 }
 
 void Player::RunFrame() {
+  platform::Http::Current().WaitUntilIdle(std::chrono::ceil<std::chrono::nanoseconds>(Frames(1)));
   ++frames_;
   SetClock();
   if (!minimised_) game_->Engine().RunFrame(Seconds(Frames(1)).count());

@@ -22,7 +22,8 @@ struct Launch : app::Options {
 };
 
 /// Plays the real game through its real input, with no window and on a virtual clock of 60 frames a
-/// second. Points are window pixels from the top left. What cannot be done throws.
+/// second, which slows to real time only while an HTTP request is under way. Points are window
+/// pixels from the top left. What cannot be done throws.
 class Player : public engine::Tracked {
  public:
   /// Launches the game and runs its first frame. A process can do this once.
