@@ -8,6 +8,8 @@
 #include "engine/scenes/Types.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
+#include "services/RemoteConfig/RemoteConfigInitializer.h"
+#include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
 
 namespace app {
@@ -30,7 +32,7 @@ void RegisterTypes() {
 
   // services
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
-  Types::Register<VersionCodeSettings>();
+  Types::Register<RemoteConfigSettings, VersionCodeSettings>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
@@ -43,6 +45,7 @@ void AttachModules() {
   // services
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
+  Attach<RemoteConfigInitializer>();
 }
 
 }  // namespace app
