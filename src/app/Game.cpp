@@ -27,6 +27,7 @@ Game::Game(const Options& options) {
     throw std::runtime_error("the game's assets are missing; they belong in " + assets.string());
   }
   engine::Resources::Mount(assets);
+  if (!options.extraAssets.empty()) engine::Resources::Mount(options.extraAssets);
 
   platform::DescribeDevice(options.deviceFile);
   platform::Device::Current().dataFolder = options.dataFolder.empty()

@@ -21,6 +21,8 @@ struct Options {
   std::optional<platform::WindowSize> size;
   /// Empty for none.
   std::string link;
+  /// A folder of assets that take the place of the game's own; empty for none.
+  std::filesystem::path extraAssets;
   std::string firstScene = "Splash";
 };
 

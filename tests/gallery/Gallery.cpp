@@ -137,8 +137,8 @@ class Sheen : public MeshEffect {
 }  // namespace
 
 void Install(app::Options& options) {
-  Resources::Mount(platform::ProgramFolder() / "gallery-assets");
   Types::Register<Host, Board, Sheen>();
+  options.extraAssets = platform::ProgramFolder() / "gallery-assets";
   options.firstScene = "Gallery";
 }
 

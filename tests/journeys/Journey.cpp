@@ -25,6 +25,11 @@ void Journey::SetDevice(std::string_view json) {
   setup.deviceFile = folder_.Write("device.json", json);
 }
 
+void Journey::WriteAsset(std::string_view path, std::string_view bytes) {
+  setup.extraAssets = folder_.Path() / "assets";
+  folder_.Write(setup.extraAssets / path, bytes);
+}
+
 void Journey::Launch(const std::function<void(driver::Player&)>& play) {
   std::fflush(nullptr);
   const pid_t child = fork();

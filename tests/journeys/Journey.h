@@ -20,6 +20,9 @@ class Journey : public testing::Test {
   void Launch(const std::function<void(driver::Player&)>& play);
   /// Describes the phone for later launches.
   void SetDevice(std::string_view json);
+  /// Gives later launches a file, such as "settings/GameBehaviour.json", in place of the shipped
+  /// one.
+  void WriteAsset(std::string_view path, std::string_view bytes);
 
   /// How the next launch is set up.
   driver::Launch setup;
