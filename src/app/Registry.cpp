@@ -5,12 +5,16 @@
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Saves/CipherSettings.h"
+#include "core/TimeRegionSystem/TickController.h"
+#include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
+#include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
+#include "ui/Panels/Template_Animation_UIPanel.h"
 
 namespace app {
 namespace {
@@ -29,10 +33,14 @@ void RegisterTypes() {
   // core
   Types::Register<ZelkorController, ZelkorControllerSettings, DoOnEnable>();
   Types::Register<CipherSettings>();
+  Types::Register<TimeSystemSettings, TimeSystemFailInitPopUp, TickController>();
 
   // services
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<RemoteConfigSettings, VersionCodeSettings>();
+
+  // ui
+  Types::Register<Template_Animation_UIPanel>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
@@ -40,7 +48,7 @@ void RegisterTypes() {
 
 void AttachModules() {
   // core
-  Attach<BasicToolsInitializer, BasicScenesInitializer>();
+  Attach<BasicToolsInitializer, BasicScenesInitializer, TimeSystemInitialize>();
 
   // services
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
