@@ -21,3 +21,10 @@ printf 'nonsense\nlook' | "$build/wordsearch-driver" --seed 3 --now 2026-03-10T1
 [[ $(<out.log) == '{"error":'*$'}\n{"scene":"Splash",'*'"problems":[]}' ]] || fail "wrong answers"
 printf 'quit\nlook\n' | "$build/wordsearch-driver" >out.log
 [[ $(<out.log) == '{"ok":true}' ]] || fail "it went on after quit"
+
+# One game at a time on a data folder, which must be usable.
+refused "cannot keep saves in /dev/null/saves" "$build/wordsearch-driver" --data-dir /dev/null/saves
+coproc first { exec "$build/wordsearch-driver"; }
+echo look >&"${first[1]}"
+read -r <&"${first[0]}"
+refused "already running" "$build/wordsearch-driver"
