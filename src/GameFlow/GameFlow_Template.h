@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "GameFlow/GameBehaviour.h"
+#include "core/Profile/Profile.h"
 #include "core/Singleton.h"
+#include "engine/base/Signal.h"
 
 namespace game {
 
@@ -14,9 +17,24 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
  public:
   /// Never null: a fresh record until the asset is loaded.
   std::shared_ptr<GameBehaviour> gameBehaviour = std::make_shared<GameBehaviour>();
+  /// Null until Initialize has loaded it.
+  std::shared_ptr<game::Profile> Profile;
+  engine::Signal<game::Profile&> OnProfileChanged;
 
   /// Unlike i(), this does not search the scenes.
   static bool isInstaceNull() { return !_instance; }
+
+  /// Takes the settings, loads the player's data and calls back.
+  void Initialize(std::shared_ptr<GameBehaviour> asset, const std::function<void()>& callback);
+
+  /// Replaces the profile by a copy of this one, and saves it.
+  void ModifyProfile(const game::Profile& modifiedProfile);
+  /// Saves what must outlast the app. Runs when it is paused, since it may never come back, and
+  /// when it quits.
+  void SaveAndQuit();
+
+  /// Negative until the database is loaded.
+  int NumberOfLevels();
 
   int VersionCode() const { return gameBehaviour->VersionCode; }
   Orientation GB_Default_Orientation() const { return gameBehaviour->default_Orientation; }
@@ -25,6 +43,14 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   bool IsGameScene(std::string_view sceneName) const;
   /// The same for the active scene.
   bool isGameScene() const;
+
+ private:
+  void OnPauseChanged(bool paused) override;
+  void OnQuit() override { SaveAndQuit(); }
+
+  void LoadProfile();
+
+  int numberOfLevels_ = -1;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "app/Registry.h"
 
 #include "GameFlow/GameBehaviour.h"
+#include "GameFlow/GameFlowInitializers.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -54,6 +55,9 @@ void AttachModules() {
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer>();
+
+  // GameFlow
+  Attach<GameFlowInitializer_ProfileLoad>();
 }
 
 }  // namespace app

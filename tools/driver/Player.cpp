@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/Profile/Profile.h"
 #include "core/Trace.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
@@ -165,7 +166,9 @@ View Player::Look() {
 
 engine::Json Player::Profile() const {
   RequireRunning();
-  throw std::runtime_error("no profile is loaded");
+  const auto profile = game::Profile::instance();
+  if (!profile) throw std::runtime_error("no profile is loaded yet; let some frames run first");
+  return engine::Json::Parse(engine::ToJson(*profile));
 }
 
 engine::Bitmap Player::Shot() const {

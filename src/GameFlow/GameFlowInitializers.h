@@ -1,0 +1,24 @@
+#pragma once
+
+#include "GameFlow/GameFlow.h"
+#include "core/Modules/ZelkorInitializer.h"
+
+namespace game {
+
+/// Creates the game flow, and is ready when that has loaded the player's data.
+class GameFlowInitializer_ProfileLoad final : public ZelkorModule<GameFlowInitializer_ProfileLoad> {
+ public:
+  static constexpr auto Name = "GameFlow: Data Load";
+  static constexpr auto ScriptingSymbol = "Z_GF";
+  static constexpr bool isRequiredZelkor = true;
+  static constexpr std::array Dependencies{"CurrencySystem", "ScriptableBBDD", "Remote Config"};
+
+  void Initialize(const ZelkorInitParameters& parameters) override {
+    const engine::Handle<GameFlow> flow = parameters.gameObject->Add<GameFlow>();
+    parameters.LoadSettings<GameBehaviour>(
+        GameBehaviour::ResourcesLocation,
+        [flow, ready = parameters.Callback](auto asset) { flow->Initialize(asset, ready); });
+  }
+};
+
+}  // namespace game
