@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/Extensions/Texts.h"
 #include "services/RemoteConfig/RemoteConfigModel.h"
 
 namespace game {
@@ -18,6 +20,10 @@ struct Progression_RCSettings final : KeyedModel<Progression_RCSettings> {
   int TIME_WITHOUT_AD = 0;
   /// When to ask for a rating, as in "10,40".
   std::string THRLVL_RATE;
+
+  std::vector<int> THRLVL_RATE_LEVELS() const {
+    return Extensions::SplitIntoInts(THRLVL_RATE, ',');
+  }
 
   void ListFields(engine::FieldList& list) {
     list("THRLVL_BANNER", THRLVL_BANNER);
