@@ -11,7 +11,8 @@ namespace {
 
 const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex mutex;
-std::vector<std::function<void()>> posted;
+/// Never destroyed: a thread that nobody waits for may post while the program ends.
+auto& posted = *new std::vector<std::function<void()>>;
 
 }  // namespace
 

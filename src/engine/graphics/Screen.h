@@ -23,8 +23,11 @@ class Screen {
     size_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
   }
 
-  /// The part that no notch or system bar covers.
-  static Rect SafeArea() { return unsafe_.Shrink(Bounds()); }
+  /// The part that no notch or system bar covers; all of a window too small to have any.
+  static Rect SafeArea() {
+    const Rect safe = unsafe_.Shrink(Bounds());
+    return safe.Empty() ? Bounds() : safe;
+  }
   static void SetUnsafeEdges(const Insets& pixels) { unsafe_ = pixels; }
 
   /// Pixels to a unit of the reference canvas, when all of that just fits.

@@ -104,6 +104,7 @@ struct Frame {
 
 std::deque<Event> queue;
 Frame frame;
+int backCaptures = 0;
 
 }  // namespace
 
@@ -123,7 +124,7 @@ void Input::Type(Keystroke keystroke) { queue.emplace_back(std::move(keystroke))
 bool Input::Busy() { return !queue.empty() || frame.pointer.Held(); }
 
 const PointerState& Input::Pointer() { return frame.pointer; }
-bool Input::BackPressed() { return frame.back; }
+bool Input::BackPressed() { return frame.back && backCaptures == 0; }
 std::span<const Keystroke> Input::Keystrokes() { return frame.keystrokes; }
 
 std::span<const Touch> Input::Touches() {
@@ -139,5 +140,9 @@ void Input::Sample() {
   const PointerState& pointer = frame.pointer;
   if (pointer.phase) frame.touch = {*pointer.phase, pointer.position, pointer.delta};
 }
+
+BackCapture::BackCapture() { ++backCaptures; }
+BackCapture::~BackCapture() { --backCaptures; }
+bool BackCapture::Pressed() const { return frame.back; }
 
 }  // namespace engine

@@ -86,4 +86,14 @@ class Input {
   static void Sample();
 };
 
+/// Takes Back away from the game for as long as it lives: Input::BackPressed stays false.
+class BackCapture {
+ public:
+  BackCapture();
+  ~BackCapture();
+  BackCapture(const BackCapture&) = delete;
+
+  bool Pressed() const;
+};
+
 }  // namespace engine
