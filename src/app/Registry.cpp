@@ -6,12 +6,17 @@
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Saves/CipherSettings.h"
+#include "core/Screen/CanvasFitters.h"
+#include "core/Screen/ResolutionCheckerInitializer.h"
+#include "core/Screen/SafeAreaHelper.h"
 #include "core/TimeRegionSystem/TickController.h"
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
+#include "platform/desktop/NoticeViews.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
+#include "services/Linker/LinkerInitialize.h"
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
@@ -31,14 +36,19 @@ void Attach() {
 
 void RegisterTypes() {
   using engine::Types;
+  // platform
+  Types::Register<platform::ToastView, platform::DialogView>();
+
   // core
   Types::Register<ZelkorController, ZelkorControllerSettings, DoOnEnable>();
   Types::Register<CipherSettings>();
   Types::Register<TimeSystemSettings, TimeSystemFailInitPopUp, TickController>();
+  Types::Register<ResolutionChecker, SafeAreaHelper, CanvasChecker, CanvasRescaler,
+                  CanvasScalerShrinkExpand>();
 
   // services
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
-  Types::Register<RemoteConfigSettings, VersionCodeSettings>();
+  Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
 
   // ui
   Types::Register<Template_Animation_UIPanel>();
@@ -50,11 +60,12 @@ void RegisterTypes() {
 void AttachModules() {
   // core
   Attach<BasicToolsInitializer, BasicScenesInitializer, TimeSystemInitialize>();
+  Attach<ResolutionCheckerInitializer>();
 
   // services
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
-  Attach<RemoteConfigInitializer>();
+  Attach<RemoteConfigInitializer, LinkerInitialize>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();

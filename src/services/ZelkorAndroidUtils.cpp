@@ -2,6 +2,7 @@
 
 #include "core/Extensions/Texts.h"
 #include "core/Trace.h"
+#include "platform/Notices.h"
 #include "platform/Whereabouts.h"
 
 namespace game::ZelkorAndroidUtils {
@@ -31,6 +32,21 @@ AndroidCountryCode CountryCode() {
     return {};
   }
   return {pieces[1], MethodNamed(pieces[0])};
+}
+
+void ShowAndroidToast(std::string msg) {
+  Trace::Log("Toast a Android");
+  platform::Notices::Current().ShowToast(std::move(msg));
+}
+
+void ShowAndroidDialog(std::string desc, std::string positiveButtonName,
+                       std::string negativeButtonName, std::string neutralButtonName,
+                       std::function<void(int)> onClickEvent) {
+  platform::Notices::Current().ShowDialog(
+      {.text = std::move(desc),
+       .buttons = {std::move(positiveButtonName), std::move(negativeButtonName),
+                   std::move(neutralButtonName)},
+       .onClick = std::move(onClickEvent)});
 }
 
 }  // namespace game::ZelkorAndroidUtils

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Modules/ZelkorController.h"
+#include "platform/Opener.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -18,6 +19,8 @@ class GameTest : public support::EngineTest {
   static void SetNow(std::string_view instant);
   static void SetZone(std::string_view name);
   const support::TempFolder& DataFolder() const { return data_; }
+  /// The addresses that the game has tried to open since the last call. None is really opened.
+  std::vector<std::string> TakeOpened() { return std::exchange(opener_.addresses, {}); }
 
   /// Has the real loader start just these modules, with their own defaults, and runs frames until
   /// all are ready or ten seconds are over. A test can do this once.
@@ -32,6 +35,7 @@ class GameTest : public support::EngineTest {
 
  private:
   support::TempFolder data_;
+  platform::RecordingOpener& opener_ = platform::Opener::Replace<platform::RecordingOpener>();
 };
 
 }  // namespace game

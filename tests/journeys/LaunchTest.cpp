@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "platform/Device.h"
 #include "platform/LinkInbox.h"
+#include "services/Linker/Linker.h"
 
 namespace journeys {
 namespace {
@@ -31,6 +32,23 @@ TEST_F(LaunchTest, TheSplashShowsTheTitleFromAnyWorkingDirectory) {
       EXPECT_THAT(view.problems, testing::IsEmpty());
     });
   }
+}
+
+TEST_F(LaunchTest, TheTitleKeepsToTheSafeArea) {
+  SetDevice(R"({"safeArea": [0, 460, 540, 500]})");
+  Launch([](Player& player) {
+    const driver::View view = player.Look();
+    ASSERT_FALSE(view.texts.empty());
+    for (const auto& letter : view.texts) EXPECT_GE(letter.rect.y, 460) << letter.text;
+  });
+}
+
+TEST_F(LaunchTest, ALinkThatTheGameOpensIsOnlyRecorded) {
+  Launch([](Player& player) {
+    player.Run(1);
+    game::Linker::i()->OPEN_COOKIES_LINK();
+    EXPECT_THAT(player.TakeOpened(), testing::ElementsAre(testing::StartsWith("https://")));
+  });
 }
 
 TEST_F(LaunchTest, EachLaunchStartsAfreshFromItsSeedAndClock) {

@@ -11,6 +11,7 @@
 #include "driver/View.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "platform/Opener.h"
 
 namespace driver {
 
@@ -53,6 +54,8 @@ class Player : public engine::Tracked {
   /// The profile as it would be saved.
   engine::Json Profile() const;
   engine::Bitmap Shot() const;
+  /// The addresses that the game has tried to open since the last call. None is really opened.
+  std::vector<std::string> TakeOpened() { return std::exchange(opener_.addresses, {}); }
 
   /// Closes the window.
   void Quit();
@@ -74,6 +77,7 @@ class Player : public engine::Tracked {
   std::int64_t frames_ = 0;
   bool minimised_ = false;
   std::vector<std::string> problems_;
+  platform::RecordingOpener& opener_ = platform::Opener::Replace<platform::RecordingOpener>();
   std::optional<app::Game> game_;
 };
 

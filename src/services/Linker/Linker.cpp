@@ -1,0 +1,52 @@
+#include "services/Linker/Linker.h"
+
+#include "core/Trace.h"
+#include "engine/tasks/Waits.h"
+#include "platform/Opener.h"
+
+namespace game {
+
+using platform::Opener;
+
+void Linker_Template::Initialize(std::shared_ptr<const LinkerSettings> mySettings) {
+  if (mySettings) settings_ = std::move(mySettings);
+}
+
+void Linker_Template::OPEN_MARKET_LINK() {
+  StartTwoTries(settings_->AndroidInAppPreURL + settings_->AndroidInAppBundleId,
+                settings_->AndroidBrowserURL);
+}
+
+void Linker_Template::OPEN_FB_LINK() {
+  StartTwoTries(settings_->FBInAppPreURL + settings_->FBInAppPostURL, settings_->FBBrowserURL);
+}
+
+void Linker_Template::OPEN_TWITTER_LINK() {
+  StartTwoTries(settings_->TWInAppURL + settings_->TWUsername, settings_->TwitterBrosserURL);
+}
+
+void Linker_Template::OPEN_COOKIES_LINK() { Opener::Current().Open(settings_->CookiesAndroid); }
+
+void Linker_Template::StartTwoTries(std::string firstURL, std::string secondURL) {
+  Start(OpenShare(std::move(firstURL), std::move(secondURL), settings_->WaitForSecond));
+}
+
+engine::Task Linker_Template::OpenShare(std::string firstURL, std::string secondURL, float wait) {
+  if (Sharing) co_return;
+  Sharing = true;
+  IsAppLeft = false;
+  Opener::Current().Open(firstURL);
+  Trace::Log("Linker: Trying To Go To: " + firstURL);
+
+  co_await engine::Seconds(wait);
+  Trace::LogFormat("Linker: Waited {0} seconds", wait);
+  if (std::exchange(IsAppLeft, false)) {
+    Trace::Log("Linker: User is Out of App, First Link worked!");
+  } else {
+    Trace::Log("Linker: First Link Failed!, using Second URL: " + secondURL);
+    Opener::Current().Open(secondURL);
+  }
+  Sharing = false;
+}
+
+}  // namespace game
