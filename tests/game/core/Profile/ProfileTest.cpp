@@ -196,7 +196,8 @@ TEST_F(ProfileTest, EachKindOfEntryTakesItsOwnDetailsFromTheSession) {
     "_sessionStarted_binary": 5, "_sessionFinished_binary": 6, "TimeTaken": 7, "CustomGameDiff": 8,
     "Used_Lang": "DE", "CalLevelID": 9, "CalYear": 2026})");
   const std::string common =
-      R"({"Beated":0,"LevelAborted":false,"Parameters":{"ID":1,"SceneName":"Game","ParentLevel":2},)"
+      R"({"Beated":0,"LevelAborted":false,)"
+      R"("Parameters":{"ID":1,"SceneName":"Game","ParentLevel":2},)"
       R"("Level":3,"Tile":4,"_sessionStarted_binary":5,"_sessionFinished_binary":6,)";
   EXPECT_EQ(engine::ToJson(LevelProfile_Challenge(session)),
             common + R"("CalLevelID":9,"CalYear":2026})");
