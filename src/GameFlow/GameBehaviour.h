@@ -11,7 +11,7 @@ namespace game {
 
 /// The settings of the game flow: how the player moves between scenes and through the levels.
 struct GameBehaviour final : engine::Settings {
-  static constexpr auto ResourcesLocation = "GameBehaviour";
+  static constexpr auto GameBehaviour_ResLocation = "GameBehaviour";
 
   /// The layout of the profile that this game expects; -1 accepts any.
   int VersionCode = 0;

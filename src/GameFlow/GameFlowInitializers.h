@@ -16,7 +16,7 @@ class GameFlowInitializer_ProfileLoad final : public ZelkorModule<GameFlowInitia
   void Initialize(const ZelkorInitParameters& parameters) override {
     const engine::Handle<GameFlow> flow = parameters.gameObject->Add<GameFlow>();
     parameters.LoadSettings<GameBehaviour>(
-        GameBehaviour::ResourcesLocation,
+        GameBehaviour::GameBehaviour_ResLocation,
         [flow, ready = parameters.Callback](auto asset) { flow->Initialize(asset, ready); });
   }
 };

@@ -13,7 +13,7 @@ namespace game {
 struct AdsRCSettings final : KeyedModel<AdsRCSettings> {
   static constexpr auto RC_KEY = "INTERSTITIAL_CHECKS";
 
-  /// From a change such as "HOME_GAMEPLAY" to its levels, kept just as they were given.
+  /// From a change such as "HOME_GAMEPLAY" to its levels: an integer, a text, or else null.
   using IntCheckSerDic = SerializableDictionary<std::string, engine::Json>;
 
   /// Empty means no interstitials; absent means that no usable value has come.

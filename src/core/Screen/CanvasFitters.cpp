@@ -23,10 +23,12 @@ void CanvasChecker::Fit(Vec2 screen) {
   if (auto* canvas = myRT->Root().GetInChildren<engine::Canvas>()) canvas->FitToScreen();
 
   engine::Transform& rect = myRT->transform;
+  if (rect.size.x != sizeLeft_) narrowedBy_ = 0;
   const float whole = rect.Width() + narrowedBy_;
   const float width = std::min(whole, rect.Height() * screen.x / screen.y);
   narrowedBy_ = whole - width;
   Extensions::SetWidth(rect, width);
+  sizeLeft_ = rect.size.x;
 }
 
 void CanvasRescaler::Fit(Vec2 screen) {

@@ -29,8 +29,10 @@ class CanvasChecker final : public ScreenFitter {
   void OnEnabled() override { FitNow(); }
   void Fit(engine::Vec2 screen) override;
 
-  /// Given back before the next fitting, so that a window that widens again undoes it.
+  /// Given back before the next fitting, so that a window that widens again undoes it; but not
+  /// once something else has changed the width from what was left.
   float narrowedBy_ = 0;
+  float sizeLeft_ = 0;
 };
 
 /// Scales a canvas of constant pixel size so that the reference screen, turned as the real one is,

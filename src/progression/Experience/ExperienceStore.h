@@ -25,7 +25,8 @@ struct ExperienceStore {
   }
 };
 
-/// The stores, by the name of their ExperienceType.
+/// The stores, by the name of their ExperienceType. Adding one moves the others, and so does
+/// replacing the profile: look a store up by its key at each use, and keep no pointer to it.
 using SerializedExpDictionary = SerializableDictionary<std::string, ExperienceStore>;
 
 }  // namespace game

@@ -17,7 +17,7 @@ struct DiffData_Legacy : RemoteConfigModel {
   /// The recipes from the easiest up, as texts and as records.
   std::optional<std::vector<std::string>> puzzleParametersPerDifficulty;
   std::optional<std::vector<PuzzleParameters_DiffLegacy>> PuzzleParameters_Legacy;
-  /// For each user level, the index of the hardest recipe that it may draw.
+  /// For each user level, the index of the hardest recipe that it may draw. A sound table has some.
   std::vector<int> DifficultyPerUserLevel;
   /// The grid sizes of the opening levels. A sound table has this list, though it may be empty.
   std::optional<std::vector<int>> FirstLevels;

@@ -1,6 +1,7 @@
 #include "services/Linker/Linker.h"
 
 #include "core/Trace.h"
+#include "engine/objects/Actions.h"
 #include "engine/tasks/Waits.h"
 #include "platform/Opener.h"
 
@@ -26,6 +27,13 @@ void Linker_Template::OPEN_TWITTER_LINK() {
 }
 
 void Linker_Template::OPEN_COOKIES_LINK() { Opener::Current().Open(settings_->CookiesAndroid); }
+
+void Linker_Template::ListActions(engine::ActionTable& table) {
+  table("OPEN_MARKET_LINK", this, &Linker_Template::OPEN_MARKET_LINK);
+  table("OPEN_FB_LINK", this, &Linker_Template::OPEN_FB_LINK);
+  table("OPEN_TWITTER_LINK", this, &Linker_Template::OPEN_TWITTER_LINK);
+  table("OPEN_COOKIES_LINK", this, &Linker_Template::OPEN_COOKIES_LINK);
+}
 
 void Linker_Template::StartTwoTries(std::string firstURL, std::string secondURL) {
   Start(OpenShare(std::move(firstURL), std::move(secondURL), settings_->WaitForSecond));

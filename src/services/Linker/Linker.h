@@ -34,6 +34,8 @@ class Linker_Template : public SingletonNonPersistant<Linker_Template> {
   /// Opens the first address, and the second too unless the player leaves within `wait` seconds.
   engine::Task OpenShare(std::string firstURL, std::string secondURL, float wait);
 
+  void ListActions(engine::ActionTable& table) override;
+
  private:
   void OnPauseChanged(bool paused) override { IsAppLeft |= paused; }
   /// On a desktop, what opens takes the focus but leaves the game running.

@@ -24,10 +24,11 @@ void RemoteConfigInitializer::Initialize(const ZelkorInitParameters& parameters)
   const auto arrivals = std::make_shared<Arrivals>();
   arrivals->manager = parameters.gameObject->Add<RemoteConfigManager>();
   arrivals->ready = parameters.Callback;
-  parameters.LoadSettings<GameBehaviour>("GameBehaviour", [arrivals](auto behaviour) {
-    arrivals->behaviour = behaviour;
-    arrivals->StartIfComplete();
-  });
+  parameters.LoadSettings<GameBehaviour>(GameBehaviour::GameBehaviour_ResLocation,
+                                         [arrivals](auto behaviour) {
+                                           arrivals->behaviour = behaviour;
+                                           arrivals->StartIfComplete();
+                                         });
   parameters.LoadSettings<RemoteConfigSettings>(RemoteConfigSettings::kResourceName,
                                                 [arrivals](auto settings) {
                                                   arrivals->settings = settings;

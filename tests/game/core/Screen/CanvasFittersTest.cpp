@@ -22,6 +22,11 @@ TEST_F(CanvasFittersTest, TheCheckerNarrowsWhatIsTooWideAndFollowsTheWindow) {
   Screen::SetSize(720, 960);
   RunFrames();
   EXPECT_EQ(widths(), (std::vector<float>{750, 500, 1200}));
+
+  At("Canvas/Square").SetActive(false);
+  At("Canvas/Square").transform.size.x = 300;
+  At("Canvas/Square").SetActive(true);
+  EXPECT_EQ(widths()[0], 300);
 }
 
 TEST_F(CanvasFittersTest, TheRescalerMatchesOneSideOfTheReferenceScreen) {
@@ -46,7 +51,10 @@ TEST_F(CanvasFittersTest, TheRescalerMatchesOneSideOfTheReferenceScreen) {
 
 TEST_F(CanvasFittersTest, ACanvasExpandsOnlyOnAScreenWiderThanItsReference) {
   LoadObjects(R"(
-    {"name": "Canvas", "components": {"CanvasScaler": {}, "CanvasScalerShrinkExpand": {}}},
+    {"name": "Canvas", "components": {"CanvasScaler": {}, "CanvasScalerShrinkExpand": {
+      "OnIsExpand": {"target": "Wide", "action": "SetActive", "with": true},
+      "OnIsShrink": {"target": "Wide", "action": "SetActive", "with": false}}},
+     "children": [{"name": "Wide"}]},
     {"name": "NoScaler", "components": {"CanvasScalerShrinkExpand": {}}})");
   using enum CanvasScaler::Mode;
   const std::tuple<int, int, CanvasScaler::Mode> cases[] = {
@@ -56,6 +64,7 @@ TEST_F(CanvasFittersTest, ACanvasExpandsOnlyOnAScreenWiderThanItsReference) {
     RunFrames();
     EXPECT_EQ(At<CanvasScaler>("Canvas").mode, mode) << width;
     EXPECT_EQ(CanvasScalerShrinkExpand::lastMatchMode, mode) << width;
+    EXPECT_EQ(At("Canvas/Wide").IsActive(), mode == Expand) << width;
   }
 }
 

@@ -77,6 +77,11 @@ TEST_F(ResolutionCheckerTest, ATurnIsToldBeforeAndAfterTheCanvasesAreLaidOut) {
   EXPECT_EQ(ResolutionChecker::ScreenOrientation, Landscape);
 }
 
+TEST_F(ResolutionCheckerTest, ASceneCanSpareTheFirstCheck) {
+  LoadObjects(R"({"name": "A", "components": {"ResolutionChecker": {"AvoidFirstCheck": true}}})");
+  EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
 TEST_F(ResolutionCheckerTest, OnlyTheFirstCheckerReportsAndOnlyWhileEnabled) {
   ResolutionChecker& first = AddChecker();
   AddChecker();

@@ -1,3 +1,4 @@
+#include "engine/objects/Actions.h"
 #include "game/GameTest.h"
 #include "services/Linker/Linker.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -13,6 +14,8 @@ class LinkerTest : public GameTest {
   Linker_Template& StartLinker() {
     WriteAsset("settings/LinkerSettings.json", R"({"$type": "LinkerSettings", "WaitForSecond": 2,
       "AndroidInAppPreURL": "market://id=", "AndroidInAppBundleId": "game",
+      "FBInAppPreURL": "https://a/", "FBInAppPostURL": "page", "FBBrowserURL": "https://b/",
+      "TWInAppURL": "https://c/", "TWUsername": "user", "TwitterBrosserURL": "https://d/",
       "AndroidBrowserURL": "https://store/", "CookiesAndroid": "https://terms/"})");
     StartModules<LinkerInitialize>();
     return *Linker::i();
@@ -30,6 +33,16 @@ TEST_F(LinkerTest, TheBrowserIsTriedOnceAfterTheWaitIfThePlayerIsStillThere) {
   EXPECT_THAT(TakeOpened(), ElementsAre("https://store/"));
   RunSeconds(5);
   EXPECT_THAT(TakeOpened(), IsEmpty());
+}
+
+TEST_F(LinkerTest, ButtonsOpenEachPageByItsOwnAddresses) {
+  const engine::Handle<engine::Object> host = StartLinker().Owner();
+  for (const char* action : {"OPEN_FB_LINK", "OPEN_TWITTER_LINK"}) {
+    engine::Action{host, action, {}}.Run();
+    RunSeconds(3);
+  }
+  EXPECT_THAT(TakeOpened(),
+              ElementsAre("https://a/page", "https://b/", "https://c/user", "https://d/"));
 }
 
 TEST_F(LinkerTest, APauseOrALossOfFocusMeansThatTheFirstAddressOpened) {

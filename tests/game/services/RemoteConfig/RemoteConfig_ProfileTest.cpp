@@ -39,7 +39,7 @@ constexpr auto kValues = R"json({
   "TOURNAMENT_DATA": {"schedule": [{"schedule_id": "spring"}]},
   "GAMEMODES_DIFFICULTY": {"CustomParameters": [{"mode": "t", "Words": ["AÑO"]}]},
   "GENERATOR_CONFIG_2": {"size6": {"wordGroups": ["1[5|4]"]}, "size7": {}},
-  "INTERSTITIAL_CHECKS": {"intCheckDic": {"HOME_ALL": 12, "ALL_HOME": "3/5", "A": 3.5, "B": null}},
+  "INTERSTITIAL_CHECKS": {"intCheckDic": {"HOME_ALL": 12, "ALL_HOME": "3/5", "A": 3.0, "B": [[]]}},
   "GAME_FLOW": {"MENU_SWAP_CHALLENGE_N_PHRASES": 0},
   "NOTIFICATION_DATA": {"schedule": [{"hours": 24, "not": "i"}], "sets": []},
   "ANALYTICS_SESSION": {"sessionTime": ""},
@@ -88,7 +88,7 @@ TEST_F(RemoteConfig_ProfileTest, TheChecksAndTheTranslationsAreThereInTheNextRun
   const auto& checks = next->RC_IntsChecks->intCheckDic;
   ASSERT_TRUE(checks);
   EXPECT_THAT(checks->Keys(), ElementsAre("HOME_ALL", "ALL_HOME", "A", "B"));
-  EXPECT_THAT(checks->Values(), ElementsAre(Json(12), Json("3/5"), Json(3.5), Json()));
+  EXPECT_THAT(checks->Values(), ElementsAre(Json(12), Json("3/5"), Json(), Json()));
   const auto& rows = next->RC_LocalizationRCSettings->ExtraKeysDic;
   EXPECT_THAT(rows.Keys(), ElementsAre("Key", "<HI>"));
   EXPECT_THAT(rows.Values(), ElementsAre("EN,RU", "Hi,Привет"));
