@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,8 +16,7 @@ namespace game {
 /// A map that keeps the order of insertion and can be stored. Its stored form is two parallel
 /// lists, {"_keys": [...], "_values": [...]}; the game's own content may write {"key": value, ...}.
 ///
-/// The game's maps are small, so a lookup goes through the pairs and keys need only ==. Adding or
-/// removing a pair moves the others, as in a vector.
+/// Keys need <. Adding or removing a pair moves the others, as in a vector.
 template <class TKey, class TValue>
 class SerializableDictionary {
  public:
@@ -33,12 +33,12 @@ class SerializableDictionary {
   std::vector<TKey> Keys() const { return Column(&Pair::first); }
   std::vector<TValue> Values() const { return Column(&Pair::second); }
 
-  bool ContainsKey(const TKey& key) const { return Locate(key) != end(); }
+  bool ContainsKey(const TKey& key) const { return places_.contains(key); }
   bool Contains(const Pair& pair) const { return std::ranges::find(pairs_, pair) != end(); }
   /// Null if the key is missing.
   const TValue* TryGetValue(const TKey& key) const {
-    const auto found = Locate(key);
-    return found == end() ? nullptr : &found->second;
+    const auto found = places_.find(key);
+    return found == places_.end() ? nullptr : &pairs_[found->second].second;
   }
   TValue* TryGetValue(const TKey& key) {
     return const_cast<TValue*>(std::as_const(*this).TryGetValue(key));
@@ -53,26 +53,31 @@ class SerializableDictionary {
   /// Throws std::invalid_argument if the key is there already.
   void Add(TKey key, TValue value) {
     if (ContainsKey(key)) throw std::invalid_argument("the dictionary has that key already");
-    pairs_.emplace_back(std::move(key), std::move(value));
+    Set(std::move(key), std::move(value));
   }
   /// Inserts or overwrites.
   TValue& Set(TKey key, TValue value) {
     if (TValue* present = TryGetValue(key)) return *present = std::move(value);
+    places_.emplace(key, pairs_.size());
     return pairs_.emplace_back(std::move(key), std::move(value)).second;
   }
 
   bool Remove(const TKey& key) {
-    return std::erase_if(pairs_, [key](const Pair& pair) { return pair.first == key; }) > 0;
+    const auto removed = places_.extract(key);
+    if (!removed) return false;
+    pairs_.erase(begin() + removed.mapped());
+    for (auto& [other, place] : places_) {
+      if (place > removed.mapped()) --place;
+    }
+    return true;
   }
   /// Only if the value matches too.
   bool RemovePair(const Pair& pair) { return Contains(pair) && Remove(pair.first); }
-  void Clear() { pairs_.clear(); }
+  void Clear() { *this = {}; }
 
   bool operator==(const SerializableDictionary&) const = default;
 
  private:
-  auto Locate(const TKey& key) const { return std::ranges::find(pairs_, key, &Pair::first); }
-
   template <class T>
   std::vector<T> Column(T Pair::*member) const {
     std::vector<T> column;
@@ -82,6 +87,8 @@ class SerializableDictionary {
   }
 
   std::vector<Pair> pairs_;
+  /// Where each key is among the pairs.
+  std::map<TKey, std::size_t> places_;
 };
 
 }  // namespace game
@@ -116,8 +123,8 @@ struct engine::Codec<game::SerializableDictionary<TKey, TValue>> {
     }
   };
 
-  /// Lists that do not match are no error: a repeated key keeps its last value, a key without a
-  /// value gets the default, and with a list missing the dictionary stays as it was.
+  /// Lists that do not match are no error: later pairs overwrite earlier ones, missing values are
+  /// blank, and with a list missing the dictionary stays as it was.
   static void ReadLists(Dictionary& dictionary, const Json& json, const ReadContext& context) {
     Lists lists;
     ReadValue(lists, json, context);

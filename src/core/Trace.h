@@ -23,8 +23,8 @@ class TraceException : public std::runtime_error {
   std::string oldStackTrace_;
 };
 
-/// The game's logger, for any thread. Information is discarded. Warnings and errors go to the crash
-/// reporter through the service gate, which holds them back until that may be used.
+/// The game's logger, for any thread. Only warnings and errors are kept: the crash reporter gets
+/// them once the service gate has opened.
 class Trace {
  public:
   using Caller = std::source_location;

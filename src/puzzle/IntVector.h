@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 #include "engine/records/Record.h"
 
 namespace game {
@@ -9,7 +11,8 @@ struct IntVector {
   int X = 0;
   int Y = 0;
 
-  bool operator==(const IntVector&) const = default;
+  /// The order means nothing; it lets a cell be a key.
+  auto operator<=>(const IntVector&) const = default;
 
   void ListFields(engine::FieldList& list) {
     list("X", X);

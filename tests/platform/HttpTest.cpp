@@ -47,7 +47,6 @@ TEST(HttpTest, TheResponseIsThatAtTheEndOfTheRedirects) {
 }
 
 TEST(HttpTest, EveryFailureEndsTheRequestAndSaysWhy) {
-  const std::string closed = LoopbackServer({{"/", {}}}).Url("/");
   const LoopbackServer server({
       {"/fits", {.body = std::string(100'000, 'x')}},
       {"/body", {.body = std::string(100'001, 'x')}},
@@ -56,6 +55,7 @@ TEST(HttpTest, EveryFailureEndsTheRequestAndSaysWhy) {
       {"/file", RedirectTo("file:///etc/passwd")},
       {"/ftp", RedirectTo("ftp://127.0.0.1:1/")},
   });
+  const std::string closed = LoopbackServer({{"/", {}}}).Url("/");
   const std::tuple<std::string, Result, const char*> cases[] = {
       {server.Url("/fits"), Result::Success, ""},
       {server.Url("/missing"), Result::ProtocolError, "404"},

@@ -23,7 +23,7 @@ class ZelkorController final : public engine::Component {
   /// As a dependency, stands for every required module.
   static constexpr auto kRequireds = "Requireds";
 
-  /// Set when the last required module reports ready.
+  /// Play may begin: nothing required is outstanding.
   static inline bool RequiredZelkorsReady = false;
   static inline bool AllZelkorsFinished = false;
   /// In the order in which they reported.

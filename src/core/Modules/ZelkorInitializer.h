@@ -16,7 +16,7 @@ namespace game {
 struct ZelkorInitParameters {
   using SettingsCallback = std::function<void(std::shared_ptr<engine::Settings>)>;
 
-  /// Lives for the whole run, and so do the components that modules add to it.
+  /// Put the module's components here, where no change of scene takes them away.
   engine::Handle<engine::Object> gameObject;
   /// Reports the module ready. Only the first call counts.
   std::function<void()> Callback;
@@ -40,7 +40,7 @@ class ZelkorInitializer {
 
   /// A catalogue entry with the module's own defaults.
   virtual ZelkorLinker Link() const = 0;
-  /// Starts the feature, which is ready when it calls `parameters.Callback`.
+  /// Must lead to a call of `parameters.Callback`, now or later, or its dependants never start.
   virtual void Initialize(const ZelkorInitParameters& parameters) = 0;
 
   static void AttachToZelkorInitialization(const std::string& name,

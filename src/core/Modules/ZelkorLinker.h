@@ -25,7 +25,7 @@ struct ZelkorScriptingSymbol {
 
 /// One entry of the module catalogue.
 struct ZelkorLinker {
-  /// Set when the module registers. An entry without one is ready as soon as the loader starts.
+  /// Null if no code has claimed this name; the entry then counts as ready from the outset.
   std::shared_ptr<ZelkorInitializer> Initializer;
   /// The loader starts this module.
   bool NeedsInitialization = true;
@@ -38,7 +38,7 @@ struct ZelkorLinker {
   bool Outdated = false;
   std::vector<ZelkorScriptingSymbol> ScriptingSymbols;
   bool HasWarnings = false;
-  /// The modules that must be ready before this one starts.
+  /// By name. A name that the catalogue lacks holds nothing up.
   std::vector<std::string> Dependencies;
 
   void ListFields(engine::FieldList& list) {

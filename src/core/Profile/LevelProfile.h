@@ -17,7 +17,7 @@ struct LevelProfile_Template {
   DateTime LevelFinished = LevelStarted;
   bool LevelAborted = false;
   LevelParameters Parameters;
-  /// The level's number within its tile.
+  /// Counted from the start of `Tile`.
   int Level = 0;
   int Tile = 0;
 

@@ -27,7 +27,7 @@ class Profile_Template : public Data<Profile> {
 
   /// The profile has been found at another version than the game's.
   bool UpdateBD = false;
-  /// Of the layout; the game flow adapts an older profile.
+  /// Tells which migrations this profile has been through.
   int VersionCode = 0;
   /// The player has not got past the splash yet.
   bool NewProfile = true;
@@ -50,7 +50,7 @@ class Profile_Template : public Data<Profile> {
 
   // These five count the entries that are not aborted and reach the threshold.
   std::vector<LevelProfile> GetHistory_LevelsAboveBeated(float threshold) const;
-  /// Two wins of one level count twice, whatever the name says.
+  /// Counts wins, not levels, despite its name: a replay adds one.
   int GetHistory_DistinctLevelsCompleted(float threshold) const;
   /// Of those that finished at the same instant, the first.
   std::optional<LevelProfile> GetHistory_MostRecentBeated(float threshold) const;

@@ -84,19 +84,36 @@ DataFile::Loaded DataFile::LoadLatest(std::string_view saveFile) {
     Saveable = false;
     Trace::LogError("DATA: Load Failed!, so this record will not be saved, reason: " + failure);
   }
+  KeepIfDamaged(paths.main, main);
+  KeepIfDamaged(paths.twin, twin);
   return shared_from_this();
+}
+
+// The caller is about to save a new record over it, and one bad field is enough to get here.
+void DataFile::KeepIfDamaged(const fs::path& file, const Candidate& candidate) {
+  if (candidate.damagedBytes.empty()) return;
+  const fs::path copy = fs::path(file) += ".damaged";
+  try {
+    Files::Current().Write(copy, candidate.damagedBytes);
+    Trace::LogWarningFormat("DATA: a damaged save is kept as {0}: {1}", copy.string(),
+                            candidate.damage);
+  } catch (const std::system_error& error) {
+    Trace::LogWarningFormat("DATA: a damaged save cannot be kept: {0}", error.what());
+  }
 }
 
 DataFile::Candidate DataFile::ReadCandidate(const fs::path& file, const char* failurePrefix) const {
   Candidate candidate;
+  std::optional<std::string> bytes;
   try {
-    if (const auto bytes = Files::Current().Read(file)) {
-      candidate.record = FromText(Decrypted(*bytes));
-    }
+    bytes = Files::Current().Read(file);
+    if (bytes) candidate.record = FromText(Decrypted(*bytes));
   } catch (const std::system_error& error) {
     candidate.readFailure = error.what();
   } catch (const std::exception& error) {
-    Trace::Log(std::string(failurePrefix) + error.what());
+    candidate.damagedBytes = bytes.value_or("");
+    candidate.damage = error.what();
+    Trace::Log(failurePrefix + candidate.damage);
   }
   return candidate;
 }

@@ -57,6 +57,9 @@ class DataFile : public std::enable_shared_from_this<DataFile> {
     Loaded record;
     /// Why a file that may be sound could not be read; otherwise empty.
     std::string readFailure;
+    /// What the file holds in place of a record, and what is wrong with that.
+    std::string damagedBytes;
+    std::string damage;
   };
 
   virtual std::string ToText() const = 0;
@@ -66,6 +69,7 @@ class DataFile : public std::enable_shared_from_this<DataFile> {
   Paths PathsOf(std::string_view saveFile) const;
   void WriteBoth(const Paths& paths) const;
   Candidate ReadCandidate(const std::filesystem::path& file, const char* failurePrefix) const;
+  static void KeepIfDamaged(const std::filesystem::path& file, const Candidate& candidate);
 
   // Against a hook or a listener of the log that saves or loads this same record.
   bool saveLock_ = false;
@@ -83,7 +87,8 @@ class Data : public DataFile {
  public:
   /// The later saved of the main file and its twin, as a new record. If neither gives one, this
   /// record, which a shared_ptr must own; and if that is for a reason that may pass, such as a disk
-  /// error, it stops being Saveable, so that it never replaces what is stored.
+  /// error, it stops being Saveable, so that it never replaces what is stored. Files that are
+  /// damaged instead are first copied to name + ".damaged".
   [[nodiscard]] std::shared_ptr<T> Load(std::string_view SaveFile = {}) {
     return std::static_pointer_cast<T>(LoadLatest(SaveFile));
   }

@@ -17,7 +17,7 @@ struct HttpResponse;
 
 namespace game {
 
-/// Tells the time as a web server sees it, so that setting the device's clock earns no reward. It
+/// Takes the time from a server, so that setting the device's clock earns no reward. It
 /// keeps how far the two differ, answers from that, and asks again now and then. The first request
 /// of a run also finds the player's region. Without a server, both come from the device.
 class TimeSystem final : public SingletonNonPersistant<TimeSystem> {
@@ -29,8 +29,8 @@ class TimeSystem final : public SingletonNonPersistant<TimeSystem> {
   /// The tick: once in each period of the device's clock, however that is moved, and whether or not
   /// game time stands still. It gives LastTickTime.
   static inline engine::Signal<DateTime> OnTimerUpdate;
-  /// After each automatic, loading-screen and focus check. The flag tells whether the check was
-  /// meant to ask a server.
+  /// After each automatic, loading-screen and focus check. The flag is set if it was a server's
+  /// turn to be asked, even in vain.
   static inline engine::Signal<const TimeState&, TimeType, bool> OnAutoOnlineUpdate;
 
   /// Readings of the device's clock. Those of ticks are cut to the period.

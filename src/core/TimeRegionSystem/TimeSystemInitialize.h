@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Ready with the first time answer, online or not. The region is known by then.
+/// Its dependants can count on a time and a region, if only the device's.
 class TimeSystemInitialize final : public ZelkorModule<TimeSystemInitialize> {
  public:
   static constexpr auto Name = "TimeSystem";

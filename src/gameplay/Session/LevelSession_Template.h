@@ -20,7 +20,7 @@ class LevelSession_Template : public Data<LevelSession> {
 
   std::string_view SAVE_FILE() const override { return "SessionFile.dat"; }
 
-  /// The level's number within its tile.
+  /// Counted from the start of the tile.
   int Level() const { return level_; }
   void SetLevel(int level) { level_ = level; }
   int Tile() const { return tile_; }

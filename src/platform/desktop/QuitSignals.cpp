@@ -14,7 +14,7 @@ std::atomic<bool> arrived = false;
 void CatchQuitSignals() {
   struct sigaction action = {};
   action.sa_handler = [](int) { arrived = true; };
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) sigaction(signal, &action, nullptr);
 }
 
 bool QuitSignalArrived() { return arrived; }

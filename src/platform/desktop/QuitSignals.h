@@ -2,8 +2,8 @@
 
 namespace platform {
 
-/// From now on SIGTERM, SIGINT and SIGHUP are only noted, so that the game can quit in good order.
-/// They interrupt a read that is waiting.
+/// From now on SIGTERM, SIGINT, SIGHUP and SIGPIPE are only noted, so that the game can save and
+/// quit in good order. They interrupt a read that is waiting.
 void CatchQuitSignals();
 bool QuitSignalArrived();
 

@@ -65,8 +65,9 @@ engine::Task FetchAndActivate() {
 
 }  // namespace
 
-void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettings> so, int AppProfileVersion,
-                         bool ForceNewProfile, std::function<void()> Callback) {
+void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettings> so,
+                                              int AppProfileVersion, bool ForceNewProfile,
+                                              std::function<void()> Callback) {
   i = this;
   profileVersionCode_ = AppProfileVersion;
   mySettings = std::move(so);
@@ -88,7 +89,9 @@ void RemoteConfigManager_Template::OnDisabled() {
   OnUpdated.Remove(&NoteUpdated);
 }
 
-void RemoteConfigManager_Template::StopWaitingForGate() { Gate::OnDependenciesChecked.RemoveAll(this); }
+void RemoteConfigManager_Template::StopWaitingForGate() {
+  Gate::OnDependenciesChecked.RemoveAll(this);
+}
 
 void RemoteConfigManager_Template::OnGateChecked(Gate::Status status) {
   StopWaitingForGate();
@@ -174,9 +177,8 @@ Manager::Models RemoteConfigManager_Template::BuildCurrentModels() {
   return models;
 }
 
-std::shared_ptr<RemoteConfigModel> RemoteConfigManager_Template::BuildModel(const std::string& key,
-                                                       const std::string& value,
-                                                       const std::string& instance) {
+std::shared_ptr<RemoteConfigModel> RemoteConfigManager_Template::BuildModel(
+    const std::string& key, const std::string& value, const std::string& instance) {
   try {
     return Deserialize_RCModel(key, value, instance);
   } catch (const std::exception& error) {
@@ -186,9 +188,8 @@ std::shared_ptr<RemoteConfigModel> RemoteConfigManager_Template::BuildModel(cons
   }
 }
 
-std::shared_ptr<RemoteConfigModel> RemoteConfigManager_Template::CacheRawString(const std::string& key,
-                                                           const std::string& value,
-                                                           const std::string& instance) {
+std::shared_ptr<RemoteConfigModel> RemoteConfigManager_Template::CacheRawString(
+    const std::string& key, const std::string& value, const std::string& instance) {
   if (instance == "sideLoad") {
     for (const auto& [tag, raw] : rawInstancesDic_) {
       if (raw->ContainsRawKey(key)) raw->SetRawString(key, value);
@@ -213,7 +214,9 @@ void RemoteConfigManager_Template::SetSetting(std::shared_ptr<RemoteConfigModel>
 
 RemoteConfig_Profile& RemoteConfigManager_Template::Profile_RCSettings() { return *Cache(); }
 
-std::shared_ptr<RC_RawString_RCSettings> RemoteConfigManager_Template::RawKeys() { return Cache()->RawStrings; }
+std::shared_ptr<RC_RawString_RCSettings> RemoteConfigManager_Template::RawKeys() {
+  return Cache()->RawStrings;
+}
 
 bool RemoteConfigManager_Template::DependencyChecked() { return Gate::DependenciesValid; }
 

@@ -13,10 +13,9 @@ namespace game {
 enum class RCValueSource_ex { StaticValue, RemoteValue, DefaultValue, Error };
 
 template <class T>
-concept RemoteValueType =
-    std::same_as<T, std::string> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
-    std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, bool> ||
-    std::same_as<T, std::vector<std::uint8_t>>;
+concept RemoteValueType = std::same_as<T, std::string> || std::same_as<T, int> ||
+    std::same_as<T, std::int64_t> || std::same_as<T, float> || std::same_as<T, double> ||
+    std::same_as<T, bool> || std::same_as<T, std::vector<std::uint8_t>>;
 
 /// The remote-configuration manager's reading of single values. No read throws: one that fails
 /// logs why and gives the type's empty value. Numbers are read alike in every language: "1,500.5".

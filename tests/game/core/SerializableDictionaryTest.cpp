@@ -16,6 +16,7 @@ TEST(SerializableDictionaryTest, PairsStayInTheOrderOfInsertion) {
   counts.Set("z", 4);
   counts.Set("m", 5);
   EXPECT_TRUE(counts.Remove("gone"));
+  EXPECT_EQ(std::pair(counts.At("z"), counts.At("m")), std::pair(4, 5));
   EXPECT_FALSE(counts.RemovePair({"a", 0}));
   EXPECT_THROW(counts.Add("a", 6), std::invalid_argument);
   EXPECT_THROW(counts.At("gone"), std::out_of_range);

@@ -19,7 +19,7 @@ struct GamePlay_RCSettings final : KeyedModel<GamePlay_RCSettings> {
   int NO_COIN_POPUP_AMOUNT = 0;
   int MAX_BEES_PER_LEVEL = 0;
   int BEE_ACTIVE = 0;
-  /// The reward text that stands in for each bee while bees are off.
+  /// What a bee is exchanged for unless IsBeeActive(), as a reward text.
   std::string BEE_REPLACEMENT_FOREACH = "1h";
 
   bool IsBeeActive() const { return BEE_ACTIVE > 0; }

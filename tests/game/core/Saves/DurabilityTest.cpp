@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/Saves/CipherSettings.h"
+#include "core/Saves/Rijndael.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "game/core/Saves/FaultyDisk.h"
 #include "game/core/Saves/SaveTest.h"
@@ -157,7 +160,20 @@ TEST_F(DurabilityTest, ADamagedFileGivesTheOtherOneOrTheDefault) {
     const auto note = Load();
     EXPECT_TRUE(note->text == "default" && note->Saveable && !note->FirstSave);
   }
-  EXPECT_THAT(TakeLog(), Each(StartsWith("Error: ")));
+  EXPECT_THAT(TakeLog(), Each(testing::AnyOf(StartsWith("Error: "),
+                                             StartsWith("DATA: a damaged save is kept"))));
+}
+
+TEST_F(DurabilityTest, ASaveWithOneBadFieldIsKeptAsideBeforeTheDefaultReplacesIt) {
+  const std::string odd =
+      Rijndael::Encrypt(R"({"text": 5})", CipherSettings::Require().Password).value();
+  PutFiles(odd, odd);
+  const auto note = Load();
+  note->Save();
+  const std::string name(note->SAVE_FILE());
+  EXPECT_EQ(engine::ReadWholeFile(DataFolder().Path() / (name + ".damaged")), odd);
+  const auto warning = testing::HasSubstr("text: expected");
+  EXPECT_THAT(TakeLog(), testing::ElementsAre(warning, warning));
 }
 
 }  // namespace
