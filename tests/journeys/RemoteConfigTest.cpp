@@ -50,6 +50,8 @@ class RemoteConfigTest : public Journey {
 };
 
 TEST_F(RemoteConfigTest, FetchedValuesLastUntilOthersAreFetched) {
+  Serve(R"({"GAME_PLAY": "{broken"})");
+  ExpectCost(kBuiltInCost, "la key GAME_PLAY está mal!");
   Serve(ValuesWithCost(7));
   ExpectCost(7);
   SetDevice(R"({"reachable": false})");
@@ -75,6 +77,7 @@ TEST_F(RemoteConfigTest, WithoutTheServicesTheGameStartsOnWhatItHas) {
   auto& check = platform::ServiceCheck::Replace<support::HeldCheck>(Status::Missing);
   Serve(ValuesWithCost(7));
   ExpectCost(kBuiltInCost, "could be resolved: Missing");
+  EXPECT_FALSE(exists(setup.dataFolder / "cloud_data"));
   check.verdict = Status::Available;
   ExpectCost(7);
   check.verdict = Status::Missing;

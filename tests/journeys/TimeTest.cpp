@@ -16,10 +16,12 @@ using support::LoopbackServer;
 
 class TimeTest : public Journey {
  protected:
-  void AskForTheRegionAt(const std::string& url) {
+  void AskAt(const std::string& regionUrl, const std::string& timeUrl) {
+    WriteAsset("settings/TimeSystemSettings.json",
+               R"({"$type": "TimeSystemSettings", "OnlineTime_URL": ")" + timeUrl + "\"}");
     SetDevice(R"({"country": "US", "timeZone": "UTC",
                   "remoteConfig": {"TIME_REGION_CONFIG": {"endpointURL": ")" +
-              url + R"("}}})");
+              regionUrl + R"("}}})");
   }
 
   /// Nothing if the answer does not come at once.
@@ -44,10 +46,10 @@ TEST_F(TimeTest, OutOfTheBoxTheDeviceTellsTimeAndRegionWithoutAComplaint) {
 }
 
 TEST_F(TimeTest, AServerTellsTimeAndRegionAndSeesThroughAMovedClock) {
-  const LoopbackServer server({{"/json",
-                                {.headers = {"Date: Wed, 11 Mar 2026 08:00:00 GMT"},
-                                 .body = R"({"countryCode": "ES", "region": "MD"})"}}});
-  AskForTheRegionAt(server.Url("/json"));
+  const LoopbackServer::Reply reply{.headers = {"Date: Wed, 11 Mar 2026 08:00:00 GMT"},
+                                    .body = R"({"countryCode": "ES", "region": "MD"})"};
+  const LoopbackServer server({{"/json", reply}, {"/time", reply}});
+  AskAt(server.Url("/json"), server.Url("/time"));
   Launch([](Player& player) {
     const auto aheadOfTheServer = [] {
       return TimeSystem::CreateFakeGMTTime().GMTTime - game::DateTime(2026y / 3 / 11, 8h);
@@ -64,12 +66,12 @@ TEST_F(TimeTest, AServerTellsTimeAndRegionAndSeesThroughAMovedClock) {
     player.Run(6);
     EXPECT_THAT(aheadOfTheServer(), kJustAfter);
   });
-  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_THAT(server.Requests(), testing::ElementsAre("/json", "/time"));
 }
 
 TEST_F(TimeTest, AServerThatNeverAnswersOnlyDelaysTheStart) {
   const LoopbackServer server({{"/json", {.silent = true}}});
-  AskForTheRegionAt(server.Url("/json"));
+  AskAt(server.Url("/json"), server.Url("/json"));
   Launch([](Player& player) {
     player.Run(4);
     EXPECT_THAT(ZelkorController::ZelkorsReady, testing::Not(testing::Contains("TimeSystem")));

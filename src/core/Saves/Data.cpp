@@ -71,11 +71,12 @@ void DataFile::WriteBoth(const Paths& paths) const {
 }
 
 DataFile::Loaded DataFile::LoadLatest(std::string_view saveFile) {
-  if (loadLock_) return shared_from_this();
+  const Loaded self = shared_from_this();
+  if (loadLock_) return self;
   const Held lock(loadLock_);
   const Paths paths = PathsOf(saveFile);
   const Candidate main = ReadCandidate(paths.main, "Carga Fallado: ");
-  const Candidate twin = ReadCandidate(paths.twin, "Carga de TEMP Fallado: ");
+  const Candidate twin = ReadTwin(paths.twin);
   if (twin.record && (!main.record || SavedLater(*twin.record, *main.record))) return twin.record;
   if (main.record) return main.record;
 
@@ -86,7 +87,16 @@ DataFile::Loaded DataFile::LoadLatest(std::string_view saveFile) {
   }
   KeepIfDamaged(paths.main, main);
   KeepIfDamaged(paths.twin, twin);
-  return shared_from_this();
+  return self;
+}
+
+// It may be the only copy of the latest save, and the next save replaces it.
+DataFile::Candidate DataFile::ReadTwin(const fs::path& file) const {
+  constexpr auto kPrefix = "Carga de TEMP Fallado: ";
+  Candidate twin = ReadCandidate(file, kPrefix);
+  if (!twin.readFailure.empty()) twin = ReadCandidate(file, kPrefix);
+  if (!twin.readFailure.empty()) Trace::LogWarning(kPrefix + twin.readFailure);
+  return twin;
 }
 
 // The caller is about to save a new record over it, and one bad field is enough to get here.
@@ -107,11 +117,16 @@ DataFile::Candidate DataFile::ReadCandidate(const fs::path& file, const char* fa
   std::optional<std::string> bytes;
   try {
     bytes = Files::Current().Read(file);
-    if (bytes) candidate.record = FromText(Decrypted(*bytes));
-  } catch (const std::system_error& error) {
-    candidate.readFailure = error.what();
+    if (!bytes) return candidate;
+    CipherSettings::Require();  // Without the key, nothing can be said against the file.
   } catch (const std::exception& error) {
-    candidate.damagedBytes = bytes.value_or("");
+    candidate.readFailure = error.what();
+    return candidate;
+  }
+  try {
+    candidate.record = FromText(Decrypted(*bytes));
+  } catch (const std::exception& error) {
+    candidate.damagedBytes = std::move(*bytes);
     candidate.damage = error.what();
     Trace::Log(failurePrefix + candidate.damage);
   }

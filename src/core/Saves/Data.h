@@ -69,6 +69,7 @@ class DataFile : public std::enable_shared_from_this<DataFile> {
   Paths PathsOf(std::string_view saveFile) const;
   void WriteBoth(const Paths& paths) const;
   Candidate ReadCandidate(const std::filesystem::path& file, const char* failurePrefix) const;
+  Candidate ReadTwin(const std::filesystem::path& file) const;
   static void KeepIfDamaged(const std::filesystem::path& file, const Candidate& candidate);
 
   // Against a hook or a listener of the log that saves or loads this same record.

@@ -15,8 +15,7 @@ struct TimeState {
   TimeState(DateTime gmttime, DateTime localtime, DateTime offlinetime = DateTime::Now())
       : LocalTime(localtime), OfflineTime(offlinetime), GMTTime(gmttime) {}
 
-  /// A copy whose two online readings have changed places. The daily features store and compare
-  /// such copies, so saved times rely on the exchange.
+  /// A copy whose two online readings have changed places.
   TimeState Exchanged() const { return {LocalTime, GMTTime, OfflineTime}; }
 
   DateTime GetTime(bool Local = false, bool AvoidOnline = false) const {
@@ -24,7 +23,8 @@ struct TimeState {
     return Local ? LocalTime : GMTTime;
   }
 
-  /// Shifting also exchanges the online readings. A span is subtracted on whichever side it stands.
+  /// Beware: shifting also exchanges the online readings. To move a time and leave them in their
+  /// places, construct one from all three. A span is subtracted on whichever side it stands.
   friend TimeState operator+(const TimeState& time, TimeSpan span) {
     return {time.LocalTime + span, time.GMTTime + span, time.OfflineTime + span};
   }

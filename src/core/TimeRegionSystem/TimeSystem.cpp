@@ -184,11 +184,8 @@ void TimeSystem::LoadingScreenAutoChecker() {
 
 void TimeSystem::getRegionAndTimeOnline(TimeCallback callback) {
   const auto remote = RemoteConfigManager::TimeSystem_RCSettings();
-  const std::string regionUrl = remote->IsURLIpApi ? remote->EndpointURL : "";
-  const bool asksRegion = isFirstTime_ && !regionUrl.empty();
-  // Either server tells the time, so one address is enough to keep it.
-  const std::string& timeUrl = settings_->OnlineTime_URL;
-  const std::string& url = asksRegion || timeUrl.empty() ? regionUrl : timeUrl;
+  const bool asksRegion = isFirstTime_ && remote->IsURLIpApi && !remote->EndpointURL.empty();
+  const std::string& url = asksRegion ? remote->EndpointURL : settings_->OnlineTime_URL;
 
   if (platform::Device::Current().reachable && !url.empty()) {
     Start(getNistTime(url, asksRegion, std::move(callback)));

@@ -4,6 +4,7 @@
 
 #include "core/Trace.h"
 #include "services/Gate/Firebase_Template.h"
+#include "services/RemoteConfig/RCExtensions.h"
 #include "services/RemoteConfig/RemoteConfig_Profile.h"
 
 namespace game {
@@ -63,6 +64,13 @@ engine::Task FetchAndActivate() {
   RemoteConfigClient::Current().Activate();
 }
 
+/// Most of the game waits for what follows this, so no listener's failure may hold that back.
+void RaiseUpdated(bool first) {
+  Manager::firstUpdate = true;
+  engine::LogFailure([] { return "A listener of the remote configuration failed"; },
+                     [first] { Manager::OnUpdated.Emit(first); });
+}
+
 }  // namespace
 
 void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettings> so,
@@ -72,8 +80,6 @@ void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettin
   profileVersionCode_ = AppProfileVersion;
   mySettings = std::move(so);
   firstInitCallback_ = std::move(Callback);
-  OnUpdated.Remove(&NoteUpdated);
-  OnUpdated.Add(&NoteUpdated);
 
   Cache() = std::make_shared<RemoteConfig_Profile>();
   if (!ForceNewProfile) Cache() = Cache()->Load();
@@ -84,10 +90,7 @@ void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettin
   Gate::OnDependenciesChecked.Add(this, &Manager::OnGateChecked);
 }
 
-void RemoteConfigManager_Template::OnDisabled() {
-  StopWaitingForGate();
-  OnUpdated.Remove(&NoteUpdated);
-}
+void RemoteConfigManager_Template::OnDisabled() { StopWaitingForGate(); }
 
 void RemoteConfigManager_Template::StopWaitingForGate() {
   Gate::OnDependenciesChecked.RemoveAll(this);
@@ -122,9 +125,7 @@ void RemoteConfigManager_Template::SettleWithoutServices() {
 }
 
 void RemoteConfigManager_Template::ReportSettled() {
-  // Most of the game waits for this module, so no listener's failure may hold it back.
-  engine::LogFailure([] { return "A listener of the remote configuration failed"; },
-                     [] { OnUpdated.Emit(true); });
+  RaiseUpdated(true);
   RCUpdated(true);
   if (const auto ready = std::exchange(firstInitCallback_, {})) ready();
 }
@@ -142,7 +143,7 @@ engine::Task RemoteConfigManager_Template::LaterFetch(std::function<void(bool)> 
   co_await fetch;
   const bool succeeded = RemoteConfigClient::Current().Info().succeeded;
   RebuildModels();
-  OnUpdated.Emit(false);
+  RaiseUpdated(false);
   if (callback) callback(succeeded);
 }
 
@@ -156,7 +157,9 @@ void RemoteConfigManager_Template::RebuildModels() {
   // Both are always built, so that a malformed value is reported whichever are applied.
   const Models builtIn = BuildDefaultModels();
   const Models current = BuildCurrentModels();
-  std::ranges::for_each(outdated ? builtIn : current, SetSetting);
+  // On a first run the built-in models go underneath, so that a malformed key leaves no blank one.
+  if (!Cache()->UpdatedFirstTime) std::ranges::for_each(builtIn, SetSetting);
+  if (!outdated) std::ranges::for_each(current, SetSetting);
   Cache()->UpdatedFirstTime = true;
   Cache()->Save();
 }
@@ -196,10 +199,7 @@ std::shared_ptr<RemoteConfigModel> RemoteConfigManager_Template::CacheRawString(
     }
     return std::make_shared<RemoteConfigModel_Empty>();
   }
-  if (!rawInstancesDic_.ContainsKey(instance)) {
-    rawInstancesDic_.Add(instance, std::make_shared<RC_RawString_RCSettings>());
-  }
-  const auto raw = rawInstancesDic_.At(instance);
+  const auto raw = RCExtensions::GetOrCreate(rawInstancesDic_, instance);
   raw->SetRawString(key, value);
   return raw;
 }

@@ -76,8 +76,6 @@ class RemoteConfigManager_Template : public engine::Component, public RemoteValu
  private:
   using Models = std::vector<std::shared_ptr<RemoteConfigModel>>;
 
-  static void NoteUpdated(bool) { firstUpdate = true; }
-
   void StopWaitingForGate();
   void OnGateChecked(platform::ServiceCheck::Status status);
   void StartFirstFetch();

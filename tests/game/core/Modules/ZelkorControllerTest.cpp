@@ -1,8 +1,8 @@
 #include <map>
 
 #include "app/Registry.h"
+#include "core/BasicTools/BasicInitializers.h"
 #include "core/Modules/ZelkorController.h"
-#include "engine/scenes/Scenes.h"
 #include "game/GameTest.h"
 #include "services/Version/VersionCode.h"
 
@@ -105,6 +105,12 @@ TEST_F(ZelkorControllerTest, SettingsArriveLaterEvenAcrossAChangeOfScene) {
             (decltype(arrived){
                 {"VersionCode", true}, {"Missing", false}, {"ZelkorControllerSettings", false}}));
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("not VersionCodeSettings")));
+}
+
+TEST_F(ZelkorControllerTest, BasicToolsGivesTheVersionLabelItsSettings) {
+  StartModules<BasicToolsInitializer>();
+  EXPECT_EQ(VersionCode::settings, engine::Resources::Load<VersionCodeSettings>("VersionCode"));
+  EXPECT_TRUE(VersionCode::settings && Loader::AllZelkorsFinished);
 }
 
 // The loader ignores a dependency that is misspelt, and the catalogue holds over a module's own.

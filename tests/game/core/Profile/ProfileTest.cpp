@@ -99,6 +99,11 @@ TEST_F(ProfileTest, ANewPlayerIsSavedAtOnceWithTheStartingValues) {
   EXPECT_EQ(engine::ToJson(profile->Settings),
             R"({"ChosenLanguage":10,"_masterSoundVolume":1,"_masterMusicVolume":0,)"
             R"("_useNotifications":true})");
+  EXPECT_THAT(engine::ToJson(*profile),
+              testing::AllOf(testing::HasSubstr(R"("ProfileName":"DefualtProfile")"),
+                             testing::HasSubstr(R"("_UnlockTileAnimation":-1,)"),
+                             testing::HasSubstr(R"("_currentLevel":1,)")));
+  EXPECT_FALSE(profile->NoAds());
   EXPECT_EQ(profile->UserId(), std::nullopt);
   EXPECT_EQ(profile->CurrentCustomGameListSeed(), flow.Profile->CurrentCustomGameListSeed());
 

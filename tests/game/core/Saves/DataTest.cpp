@@ -117,10 +117,12 @@ TEST_F(DataTest, WithoutSoundCipherSettingsNothingIsOverwritten) {
   WriteAsset("settings/CipherSettings.json", R"({"$type": "CipherSettings", "Password": "short"})");
   PutFiles("main", "twin");
   Load()->Save();
+  Save("new");
   EXPECT_THAT(TakeLog(), AllOf(Contains(HasSubstr("Password needs 32 characters")),
                                Contains("DATA: Save Failed!, reason: settings/CipherSettings.json "
                                         "is missing or broken")));
   EXPECT_EQ(Bytes(kMain) + Bytes(kTwin), "maintwin");
+  EXPECT_THAT(Listing(), ElementsAre(kMain, kTwin));
 }
 
 TEST_F(DataTest, TheCipherPadsToWholeBlocksAndRefusesWhatItCannotDo) {

@@ -140,6 +140,14 @@ TEST_F(DurabilityTest, AFailedReadGivesTheOtherFileOrADefaultThatIsNeverSaved) {
   EXPECT_GT(defaults, 0);
 }
 
+TEST_F(DurabilityTest, OneFailedReadDoesNotLoseANewerTwin) {
+  PutFiles(FileOf("stale", "2026-03-10T10:00:00Z"), FileOf("latest", "2026-03-10T11:00:00Z"));
+  const auto calls = CallsOf(&Load);
+  for (int call = 0; call < std::ssize(calls); ++call) {
+    EXPECT_EQ((FaultyDisk(Fault::FailsOnce, call), Load())->text, "latest") << calls[call];
+  }
+}
+
 TEST_F(DurabilityTest, ADamagedFileGivesTheOtherOneOrTheDefault) {
   const std::string good = FileOf("good", "2026-03-10T10:00:00Z");
   const std::string later = FileOf("later", "2026-03-10T11:00:00Z");

@@ -213,17 +213,13 @@ TEST_F(TimeSystemTest, APlayerWhoStartsOfflineGetsTheRegionFromTheFirstRequestTo
   EXPECT_EQ(region, "ES-MD");
 }
 
-TEST_F(TimeSystemTest, TheRegionServiceAloneKeepsTheTimeToo) {
+TEST_F(TimeSystemTest, TheRegionServiceIsAskedOnceAndAnOfflineAnswerKeepsItsRegion) {
   settings->OnlineTime_URL = "";
   Begin();
   Serve();
   TimeSystem::GetOnlineTime(Noting(), /*ForceUpdate=*/true);
-  EXPECT_EQ(Serve(Reply(kDate, "")), kRegionUrl);
-  EXPECT_THAT(answers, ElementsAre(GMT, GMT));
-
-  remote->IsURLIpApi = false;
-  TimeSystem::GetOnlineTime(Noting(), /*ForceUpdate=*/true);
-  EXPECT_THAT(answers, ElementsAre(GMT, GMT, Offline));
+  EXPECT_THAT(answers, ElementsAre(GMT, Offline));
+  EXPECT_EQ(region, "ES-MD");
 }
 
 TEST_F(TimeSystemTest, TheTimeSiteAloneLeavesTheRegionToTheDevice) {

@@ -138,6 +138,34 @@ TEST_F(RemoteConfigManagerTest, StartedDuringTheGatesCheckItWaitsAndFetchesOnce)
   EXPECT_THAT(updates, ElementsAre(true));
 }
 
+TEST_F(RemoteConfigManagerTest, ItReportsReadyThoughTheGateAndAListenerFail) {
+  auto& check = platform::ServiceCheck::Replace<support::HeldCheck>();
+  engine::Object& host = engine::Object::Create("Host");
+  host.Add<Firebase_Template>().Initialize(nullptr);
+  Manager::OnUpdated.Add([](bool) { throw std::runtime_error("clumsy"); });
+  bool ready = false;
+  host.Add<Manager>().Initialize(Resources::Load<RemoteConfigSettings>("RemoteConfigSettings"), 21,
+                                 [&] { ready = true; });
+  check.answer(Firebase_Template::Status::Disabled);
+  RunFrames();
+  EXPECT_TRUE(ready && Manager::firstUpdate);
+  EXPECT_EQ(HintCost(), 50);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Disabled"), HasSubstr("clumsy")));
+}
+
+TEST_F(RemoteConfigManagerTest, AForcedNewCacheIgnoresTheSavedOneAndAMissingVersionIsOne) {
+  Manager::GameFlow_Settings()->WIN_POPUP_AUTO_CONTINUE = 9;
+  Manager::Profile_RCSettings().Save();
+  const auto settings = std::make_shared<RemoteConfigSettings>();
+  settings->DefaultsDictionary.Add("GAME_PLAY",
+                                   {RemoteConfigSettings::RC_DefaultsValueTypes::String, 0, "{}"});
+  Serve(R"({"GAME_PLAY": {"HINT_LETTER_COST": 7}})");
+  engine::Object::Create("Host").Add<Manager>().Initialize(settings, 1, true, nullptr);
+  EXPECT_EQ(Manager::GameFlow_Settings()->WIN_POPUP_AUTO_CONTINUE, 0);
+  EXPECT_EQ(HintCost(), 7);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("LAST_APP_VERSION DOES NOT EXIST!")));
+}
+
 TEST_F(RemoteConfigManagerTest, SingleValuesAreReadByType) {
   Source source{};
   int number = 9;
