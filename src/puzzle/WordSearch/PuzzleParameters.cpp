@@ -31,3 +31,12 @@ void PuzzleParameters::ListFields(engine::FieldList& list) {
 }
 
 }  // namespace game
+
+namespace game {
+
+GameMode PuzzleParameters::Mode() const {
+  if (mode_.empty()) mode_ = "d";
+  return GameMode{mode_.front()};
+}
+
+}  // namespace game
