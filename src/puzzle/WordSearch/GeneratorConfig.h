@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/WordSearch/PuzzleParameters.h"
 #include "services/RemoteConfig/RemoteConfigModel.h"
 
 namespace game {
@@ -19,6 +20,11 @@ struct DistributionSizeGroup {
 /// Word lengths by grid size. An absent size has a built-in group; an empty group has no words.
 struct GeneratorConfig final : KeyedModel<GeneratorConfig> {
   static constexpr auto RC_KEY = "GENERATOR_CONFIG_2";
+
+  /// The word groups for `amount` words: those of `groupSerialized` when it is not empty, else
+  /// those of the grid size in the model now in force.
+  static std::vector<PuzzleParameters::WordGroup> ResolveAmount(const std::string& groupSerialized,
+                                                                int size, int amount);
 
   std::optional<DistributionSizeGroup> size3, size4, size5, size6, size7, size8, size9, size10,
       size11;
