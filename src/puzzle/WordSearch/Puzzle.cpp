@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/Extensions/TextOrder.h"
 #include "core/Trace.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
@@ -44,11 +43,12 @@ Puzzle::Puzzle(const FixedPuzzle& fp)
   if (const LetterGrid* built = fp.Grid()) grid = *built;
   for (const FixedPuzzle::InnerWord& placed : fp.raw_words.array) {
     if (!placed.Filled) continue;
-    Word word(placed.PosInitial, placed.PosFinal);
-    word.value = placed.Value;
+    auto word = std::make_shared<Word>(placed.PosInitial, placed.PosFinal);
+    word->value = placed.Value;
     (placed.isHidden ? HiddenWords : Words).push_back(std::move(word));
   }
-  std::ranges::stable_sort(Words, Extensions::TextLess, &Word::value);
+  std::ranges::stable_sort(Words,
+                           [](const auto& a, const auto& b) { return a->compareTo(*b) < 0; });
   max = {fp.size, fp.size};
   const int width = static_cast<int>(grid.size());
   const int height = grid.empty() ? 0 : static_cast<int>(grid.front().size());
@@ -89,9 +89,9 @@ LetterState Puzzle::GetLetterState(IntVector position) const {
   const LetterState* special = SpecialLetterStates.TryGetValue(position);
   bool coveredFound = false;
   bool coveredOpen = false;
-  for (const Word& word : Words) {
-    if (!word.ContainsPos(position)) continue;
-    (word.Found ? coveredFound : coveredOpen) = true;
+  for (const auto& word : Words) {
+    if (!word->ContainsPos(position)) continue;
+    (word->Found ? coveredFound : coveredOpen) = true;
   }
   if (coveredFound && coveredOpen) {
     if (!special) return LetterState::Found;
@@ -129,7 +129,7 @@ void Puzzle::FixMovedHidden() {
     for (const auto& [cell, state] : SpecialLetterStates) {
       if (state != LetterState::Bee && state != LetterState::Hinted) continue;
       const bool needed = std::ranges::any_of(
-          Words, [&](const Word& word) { return !word.Found && word.ContainsPos(cell); });
+          Words, [&](const auto& word) { return !word->Found && word->ContainsPos(cell); });
       if (!needed) stale.push_back(cell);
     }
     for (const IntVector cell : stale) RemoveLetterSpecialStatus(cell);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ class Puzzle {
   int gridHeight = 0;
   /// The grid column by column: element X * height + Y is cell (X, Y).
   std::vector<std::string> gridArray;
-  /// In alphabetical order when the puzzle is made; found words move to the end.
-  std::vector<Word> Words;
-  std::vector<Word> HiddenWords;
+  /// In alphabetical order when the puzzle is made; found words move to the end. Others may hold a
+  /// word while it is found and moved.
+  std::vector<std::shared_ptr<Word>> Words;
+  std::vector<std::shared_ptr<Word>> HiddenWords;
   std::string fullPhrase;
   /// Its language and seed are not stored.
   game::PuzzleParameters PuzzleParameters;
@@ -37,7 +39,7 @@ class Puzzle {
   SpecialStateLetterDictionary SpecialLetterStates;
   /// The state of the letters that have none of their own.
   LetterState defaultLetterState = LetterState::Inactive;
-  std::vector<Word> HiddenWordsFound;
+  std::vector<std::shared_ptr<Word>> HiddenWordsFound;
 
   Puzzle() = default;
   /// Fills the free cells with letters of the interface's language, drawn from the shared generator

@@ -31,9 +31,10 @@ class PuzzleTest : public GameTest {
     for (int x = 0; x < 4; ++x) puzzle.grid[x][0] = casa[x];
     puzzle.grid[3][1] = "O";
     puzzle.grid[3][2] = "L";
-    puzzle.Words = {Word({0, 0}, {3, 0}), Word({3, 0}, {3, 2})};
-    puzzle.Words[0].value = "CASA";
-    puzzle.Words[1].value = "ALO";
+    puzzle.Words = {std::make_shared<Word>(IntVector(0, 0), IntVector(3, 0)),
+                    std::make_shared<Word>(IntVector(3, 0), IntVector(3, 2))};
+    puzzle.Words[0]->value = "CASA";
+    puzzle.Words[1]->value = "ALO";
     return puzzle;
   }
 
@@ -47,16 +48,16 @@ TEST_F(PuzzleTest, OnlyPlacedWordsAreListedInAlphabeticalOrder) {
   ASSERT_EQ(partly.AmountOfOkWords(), 4);
   const Puzzle puzzle(partly);
   std::vector<std::string> listed;
-  for (const Word& word : puzzle.Words) listed.push_back(word.value);
+  for (const auto& word : puzzle.Words) listed.push_back(word->value);
   EXPECT_THAT(listed, ElementsAre("AGUA", "ÁRBOL", "LUNA", "SOL"));
   EXPECT_TRUE(puzzle.HiddenWords.empty());
   EXPECT_EQ(puzzle.max, IntVector(partly.Size(), partly.Size()));
-  for (const Word& word : puzzle.Words) {
-    EXPECT_EQ(puzzle.GetWordFromPosition(word.posInitial, word.posFinal).value, word.value);
+  for (const auto& word : puzzle.Words) {
+    EXPECT_EQ(puzzle.GetWordFromPosition(word->posInitial, word->posFinal).value, word->value);
   }
   const Puzzle full(Build(Recipe({"SOL", "ÁRBOL", "LUNA"}, 11, 0, 8, 1)));
   ASSERT_EQ(full.HiddenWords.size(), 1u);
-  EXPECT_EQ(full.HiddenWords[0].value, "LUNA");
+  EXPECT_EQ(full.HiddenWords[0]->value, "LUNA");
   EXPECT_EQ(full.Words.size(), 2u);
 }
 
@@ -97,7 +98,7 @@ TEST_F(PuzzleTest, ReadingALine) {
 
 TEST_F(PuzzleTest, LetterStates) {
   Puzzle puzzle = Small();
-  puzzle.Words[0].Found = true;
+  puzzle.Words[0]->Found = true;
   const IntVector shared{3, 0};
   EXPECT_EQ(puzzle.GetLetterState(shared), LetterState::Found);
   EXPECT_EQ(puzzle.GetLetterState({0, 3}), LetterState::Inactive);
@@ -137,7 +138,7 @@ TEST_F(PuzzleTest, FixMovedHiddenClearsTheMarksThatNoOpenWordNeeds) {
   puzzle.SetLetterSpecialStatus({1, 0}, LetterState::Hinted, 0, false);
   puzzle.SetLetterSpecialStatus({3, 0}, LetterState::Bee, 0, true);
   puzzle.SetLetterSpecialStatus({2, 0}, LetterState::Destroyed, 0, false);
-  puzzle.Words[0].Found = true;
+  puzzle.Words[0]->Found = true;
   heard.clear();
   puzzle.FixMovedHidden();
   ASSERT_EQ(heard.size(), 1u);
@@ -183,7 +184,7 @@ struct Saved : Data<Saved> {
 
 TEST_F(PuzzleTest, APuzzleIsStoredAndRestored) {
   Puzzle puzzle(Build(Recipe({"SOL", "MAR", "NIÑO"}, 1111, 0, 31, 1)));
-  puzzle.SetLetterSpecialStatus(puzzle.Words[0].posInitial, LetterState::Hinted, 0, false);
+  puzzle.SetLetterSpecialStatus(puzzle.Words[0]->posInitial, LetterState::Hinted, 0, false);
   const auto restored = engine::FromJson<Puzzle>(engine::ToJson(puzzle));
   EXPECT_EQ(restored.grid, puzzle.grid);
   EXPECT_EQ(restored.gridWidth, puzzle.max.X);
