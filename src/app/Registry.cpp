@@ -14,6 +14,7 @@
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
 #include "platform/desktop/NoticeViews.h"
+#include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -50,6 +51,9 @@ void RegisterTypes() {
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
 
+  // puzzle
+  Types::Register<WordSearch_Config>();
+
   // ui
   Types::Register<Template_Animation_UIPanel>();
 
@@ -66,6 +70,9 @@ void AttachModules() {
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
+
+  // puzzle
+  Attach<WordSearchInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
