@@ -14,6 +14,8 @@
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
 #include "platform/desktop/NoticeViews.h"
+#include "progression/Quests/QuestTable_BBDD.h"
+#include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -50,8 +52,14 @@ void RegisterTypes() {
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
 
+  // puzzle
+  Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
+
   // ui
   Types::Register<Template_Animation_UIPanel>();
+
+  // progression
+  Types::Register<QuestTable_BBDD>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
@@ -66,6 +74,9 @@ void AttachModules() {
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
+
+  // puzzle
+  Attach<BBDDInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
