@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "game/GameTest.h"
 #include "puzzle/ScriptableBBDD/BBDDManager.h"
 #include "puzzle/ScriptableBBDD/DBReader.h"
@@ -76,6 +78,24 @@ TEST_F(WordQueryTest, ASeedGivesTheSameWordsFromEitherSource) {
   Random untouched(5);
   EXPECT_EQ(DBReader::GetWordsByPuzzleParams(recipe, untouched, 0), expected);
   EXPECT_EQ(untouched.NextBits(), Random(5).NextBits());
+}
+
+TEST_F(WordQueryTest, AWorkerDrawsFromItsOwnGeneratorWhateverTheMainThreadDoes) {
+  const PuzzleParameters recipe = Recipe("1[3];1[4];2[5|6]", 4, 4);
+  PuzzleCreator::NoMainThread = false;
+  Random::Shared() = Random(99);
+  const Random before = Random::Shared();
+  std::optional<std::vector<std::string>> words;
+  std::thread worker([&] {
+    PuzzleCreator::NoMainThread = true;
+    Random rnd(20240611);
+    words = DBReader::GetWordsByPuzzleParams(recipe, rnd, 0);
+  });
+  worker.join();
+  EXPECT_THAT(*words,
+              ElementsAre("WINDOW", "GARDEN", "FISH", "OWL", "APPLE", "PLANET", "TREE", "DOG"));
+  EXPECT_FALSE(PuzzleCreator::NoMainThread);
+  EXPECT_EQ(Random::Shared().NextBits(), Random(before).NextBits());
 }
 
 TEST_F(WordQueryTest, MissingLengthsAndShortListsPassTheirWordsOn) {
