@@ -14,6 +14,8 @@
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
 #include "platform/desktop/NoticeViews.h"
+#include "progression/Quests/QuestTable_BBDD.h"
+#include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
@@ -52,10 +54,14 @@ void RegisterTypes() {
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
 
   // puzzle
+  Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
   Types::Register<WordSearch_Config>();
 
   // ui
   Types::Register<Template_Animation_UIPanel>();
+
+  // progression
+  Types::Register<QuestTable_BBDD>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
@@ -72,7 +78,7 @@ void AttachModules() {
   Attach<RemoteConfigInitializer, LinkerInitialize>();
 
   // puzzle
-  Attach<WordSearchInitializer>();
+  Attach<BBDDInitializer, WordSearchInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
