@@ -27,7 +27,7 @@ const std::array<char32_t, 8>* GroupOf(char32_t c) {
   return nullptr;
 }
 
-/// The cells that a word of `length` letters covers from `start` along `direction`.
+/// Whether a word of `length` letters from `start` along `direction` covers the cell.
 bool Covers(IntVector start, IntVector direction, int length, IntVector cell) {
   for (int i = 0; i < length; ++i) {
     if (start + direction * i == cell) return true;

@@ -71,7 +71,7 @@ const std::map<std::string, Language, std::less<>>& Localization::ToLanguage() {
 }
 
 std::vector<std::string> Localization::LanguageShortCodes(Language language) {
-  const auto found = ToShort().find(language);
+  const auto found = ToShort().find(Resolve(language));
   return found == ToShort().end() ? std::vector<std::string>{"UNK"} : found->second;
 }
 
@@ -95,12 +95,16 @@ Language Localization::SelectedLanguage() {
 void Localization::ChangeLanguage(Language language) { selectedLanguage_ = language; }
 
 bool Localization::IsLanguagePresent(Language language) {
-  return std::ranges::find(textLanguages_, language) != textLanguages_.end();
+  return std::ranges::find(textLanguages_, Resolve(language)) != textLanguages_.end();
 }
 
 bool Localization::IsLanguagePresent(std::string_view codeOrName) {
   const auto found = ToLanguage().find(codeOrName);
   return found != ToLanguage().end() && IsLanguagePresent(found->second);
+}
+
+Language Localization::Resolve(Language language) {
+  return language == Language::Unknown ? selectedLanguage_.value_or(language) : language;
 }
 
 void Localization::SetTextLanguages(std::vector<Language> languages) {

@@ -11,7 +11,7 @@
 namespace game {
 
 /// The translation service, so far its languages: their codes, the one the player chose, and those
-/// that the loaded texts hold.
+/// that the loaded texts hold. Where a language is asked for, Unknown stands for the chosen one.
 class Localization {
  public:
   /// The codes of each language; the first is its code everywhere in the game.
@@ -38,6 +38,8 @@ class Localization {
   static void SetTextLanguages(std::vector<Language> languages);
 
  private:
+  static Language Resolve(Language language);
+
   static inline std::optional<Language> selectedLanguage_;
   static inline std::vector<Language> textLanguages_;
 };

@@ -24,8 +24,14 @@ TEST_F(LocalizationTest, TheSelectedLanguageNeedsSettingUp) {
   EXPECT_EQ(Localization::SelectedLanguage(), Language::Unknown);
   EXPECT_THAT(TakeLog(),
               ElementsAre(testing::HasSubstr("LOC: Localization NOT PROPERLY INITIALIZED")));
+  EXPECT_THAT(Localization::LanguageShortCodes(Language::Unknown), ElementsAre("UNK"));
   Localization::ChangeLanguage("RU");
   EXPECT_EQ(Localization::SelectedLanguage(), Language::Russian);
+  // Unknown stands for the chosen language.
+  EXPECT_THAT(Localization::LanguageShortCodes(Language::Unknown), ElementsAre("RU", "RUS"));
+  EXPECT_FALSE(Localization::IsLanguagePresent(Language::Unknown));
+  Localization::SetTextLanguages({Language::Russian});
+  EXPECT_TRUE(Localization::IsLanguagePresent(Language::Unknown));
 }
 
 TEST_F(LocalizationTest, OnlyTheLanguagesOfTheLoadedTextsArePresent) {
