@@ -25,6 +25,8 @@ class WordQueryTest : public GameTest {
     english->Words.Add(4, {{"TREE", "BIRD", "FISH"}});
     english->Words.Add(5, {{"APPLE", "HOUSE", "RIVER"}});
     english->Words.Add(6, {{"GARDEN", "PLANET", "WINDOW"}});
+    // A list that holds one word twice, which only code can make.
+    english->Words.Add(7, {{"KITCHEN", "KITCHEN"}});
     const auto spanish = std::make_shared<PhrasesTable_BBDD>();
     spanish->Language = "ES";
     spanish->Words.Add(1, "¿Qué es esto?");
@@ -128,18 +130,22 @@ TEST_F(WordQueryTest, NoHiddenWordsMeansNoDrawsForThem) {
 TEST_F(WordQueryTest, ASlotThatKeepsDrawingKnownWordsIsGivenUp) {
   PuzzleCreator::NoMainThread = true;
   Random rnd(8);
-  // Five 3-letter words from four: the fifth slot draws 30 times and is given up.
-  auto words = DBReader::GetWordsByPuzzleParams(Recipe("1[3]", 5, -1), rnd, 0);
-  EXPECT_EQ(words->size(), 4u);
-  EXPECT_THAT(TakeLog(), IsEmpty());
+  // Two seven-letter words are counted, but the second slot can only draw a repeat: after 30
+  // draws it is given up.
+  Random twin = rnd;
+  auto words = DBReader::GetWordsByPuzzleParams(Recipe("1[7]", 2, -1), rnd, 0);
+  EXPECT_THAT(*words, ElementsAre("KITCHEN"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Too many words?, too many collides"));
+  for (int draw = 0; draw < 2 + 1 + 30; ++draw) twin.Next(2);  // lengths, then the two slots
+  EXPECT_EQ(rnd.NextBits(), twin.NextBits());
 
-  // Collapsing caps the count, so the slot needs a length whose words are all taken already: the
-  // hidden pass then keeps its last draw, even though it repeats a word.
+  // A hidden slot keeps its last draw instead, even though it repeats a word.
   words = DBReader::GetWordsByPuzzleParams(Recipe("1[6]", 3, 1), rnd, 0);
   ASSERT_EQ(words->size(), 4u);
   EXPECT_THAT(std::vector(words->begin(), words->begin() + 3),
               testing::UnorderedElementsAre("GARDEN", "PLANET", "WINDOW"));
   EXPECT_THAT((*words)[3], testing::AnyOf("GARDEN", "PLANET", "WINDOW"));
+  EXPECT_THAT(TakeLog(), testing::IsEmpty());
 }
 
 TEST_F(WordQueryTest, WithoutTheLanguageOrTheDatabaseThereAreNoWords) {
