@@ -22,6 +22,15 @@ printf 'nonsense\nlook' | "$build/wordsearch-driver" --seed 3 --now 2026-03-10T1
 printf 'quit\nlook\n' | "$build/wordsearch-driver" >out.log
 [[ $(<out.log) == '{"ok":true}' ]] || fail "it went on after quit"
 
+# A word database that cannot be read stops the game at its start, and says where it is wrong.
+mkdir broken
+cp "$build/wordsearch-driver" broken/
+cp -rL "$build/assets" broken/assets
+printf 'CAT\n\nDOG\n' >broken/assets/words/EN.txt
+refused 'words/EN.txt:2: .*an empty line' broken/wordsearch-driver
+rm broken/assets/settings/BBDD/BBDD.json
+refused "cannot start without its word database" broken/wordsearch-driver
+
 # One game at a time on a data folder, which must be usable.
 refused "cannot keep saves in /dev/null/saves" "$build/wordsearch-driver" --data-dir /dev/null/saves
 coproc first { exec "$build/wordsearch-driver"; }

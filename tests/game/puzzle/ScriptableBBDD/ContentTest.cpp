@@ -72,6 +72,12 @@ std::vector<std::string> CheckWords(const DicTable_BBDD& table) {
       fail(line, fmt::format("\"{}\" repeats line {}", word, first->second));
     }
   }
+  // Words written into the table itself would escape the rules above.
+  std::size_t held = 0;
+  for (const auto& [length, list] : table.Words) held += list.Words.size();
+  if (held != lines.size()) {
+    fail(0, fmt::format("the table holds {} words, not its {}", held, lines.size()));
+  }
   if (lines.size() < 2000) fail(0, fmt::format("{} words, fewer than 2000", lines.size()));
   for (const auto& [length, least] : kLeastByLength) {
     if (byLength[length] < least) {
@@ -110,6 +116,10 @@ std::vector<std::string> CheckPhrases(const PhrasesTable_BBDD& table) {
       }
     }
   }
+  if (table.Words.Count() != static_cast<int>(lines.size())) {
+    failures.push_back(fmt::format("{}: the table holds {} phrases, not its {}", table.Source,
+                                   table.Words.Count(), lines.size()));
+  }
   if (lines.size() != 100) {
     failures.push_back(fmt::format("{}: {} phrases, not 100", table.Source, lines.size()));
   }
@@ -118,15 +128,21 @@ std::vector<std::string> CheckPhrases(const PhrasesTable_BBDD& table) {
 
 class ContentTest : public GameTest {
  protected:
+  /// `members` go into the table beside its source file.
   template <class Table>
   std::shared_ptr<Table> Fixture(std::string_view type, std::string_view language,
-                                 std::string_view lines) {
+                                 std::string_view lines, std::string_view members = "") {
     WriteAsset("fixtures/bad.txt", lines);
-    WriteAsset("settings/Fixture.json",
-               fmt::format(R"({{"$type": "{}", "Language": "{}", "Source": "fixtures/bad.txt"}})",
-                           type, language));
-    return engine::Resources::Load<Table>("Fixture");
+    // A table once loaded is kept, so each fixture takes a name of its own.
+    const std::string name = fmt::format("Fixture{}", ++fixtures_);
+    WriteAsset("settings/" + name + ".json",
+               fmt::format(R"({{"$type": "{}", "Language": "{}", "Source": "fixtures/bad.txt"{}}})",
+                           type, language, members));
+    return engine::Resources::Load<Table>(name);
   }
+
+ private:
+  int fixtures_ = 0;
 };
 
 TEST_F(ContentTest, TheShippedWordsAndPhrasesKeepTheRules) {
@@ -180,6 +196,12 @@ TEST_F(ContentTest, EachRuleOfAWordListNamesItsLine) {
   const auto repeated = Fixture<DicTable_BBDD>("DicTable_BBDD", "RU", "ДОМ\nКОТ\nДОМ\nЁЖИК\n");
   EXPECT_THAT(CheckWords(*repeated),
               testing::Contains(R"(fixtures/bad.txt:3: "ДОМ" repeats line 1)"));
+
+  const auto written = Fixture<DicTable_BBDD>("DicTable_BBDD", "EN", "CAT\nTREE\n",
+                                              R"(, "Words": {"3": {"Words": ["cow"]}})");
+  ASSERT_TRUE(written);
+  EXPECT_THAT(CheckWords(*written),
+              testing::Contains("fixtures/bad.txt: the table holds 3 words, not its 2"));
 }
 
 TEST_F(ContentTest, EachRuleOfAPhraseFileNamesItsLine) {
@@ -200,6 +222,12 @@ TEST_F(ContentTest, EachRuleOfAPhraseFileNamesItsLine) {
                   R"(fixtures/bad.txt:4: "ANTICONSTITUTIONNELLEMENT" is longer than 12 letters)",
                   "fixtures/bad.txt:5: 12 search words, not 3 to 8",
                   "fixtures/bad.txt: 5 phrases, not 100"));
+
+  const auto written = Fixture<PhrasesTable_BBDD>("PhrasesTable_BBDD", "EN", "",
+                                                  R"(, "Words": {"1": "Hello there, my friend."})");
+  ASSERT_TRUE(written);
+  EXPECT_THAT(CheckPhrases(*written),
+              testing::Contains("fixtures/bad.txt: the table holds 1 phrases, not its 0"));
 }
 
 }  // namespace

@@ -30,9 +30,8 @@ class WordQueryTest : public GameTest {
     const auto spanish = std::make_shared<PhrasesTable_BBDD>();
     spanish->Language = "ES";
     spanish->Words.Add(1, "¿Qué es esto?");
-    const auto bbdd = std::make_shared<ScriptableBBDD>();
-    bbdd->Tables = {english, spanish};
-    BBDDManager::Initialize(bbdd);
+    database->Tables = {english, spanish};
+    BBDDManager::Initialize(database);
     table = english.get();
   }
 
@@ -57,6 +56,7 @@ class WordQueryTest : public GameTest {
   }
 
   const DicTable_BBDD* table = nullptr;
+  const std::shared_ptr<ScriptableBBDD> database = std::make_shared<ScriptableBBDD>();
 };
 
 // A shared link rebuilds its words from the seed on another device, so these lists must never
@@ -138,6 +138,32 @@ TEST_F(WordQueryTest, ASlotThatKeepsDrawingKnownWordsIsGivenUp) {
   EXPECT_THAT(TakeLog(), ElementsAre("Too many words?, too many collides"));
   for (int draw = 0; draw < 2 + 1 + 30; ++draw) twin.Next(2);  // lengths, then the two slots
   EXPECT_EQ(rnd.NextBits(), twin.NextBits());
+
+  // Not even a new word on the 30th draw is taken. Eight letters hold one word 29 times and a
+  // second once; the seed is one whose second slot draws the repeat 29 times, then the new word.
+  const auto late = std::make_shared<DicTable_BBDD>();
+  late->Language = "EN";
+  std::vector<std::string> eight(29, "ELEPHANT");
+  eight.push_back("MOUNTAIN");
+  late->Words.Add(8, {eight});
+  const auto lateOnly = std::make_shared<ScriptableBBDD>();
+  lateOnly->Tables = {late};
+  BBDDManager::Initialize(lateOnly);
+  const std::int64_t seed = [] {
+    for (std::int64_t seed = 1;; ++seed) {
+      Random draws(seed);
+      draws.Next(1), draws.Next(1);
+      if (draws.Next(30) == 29) continue;
+      bool repeats = true;
+      for (int draw = 1; draw < 30; ++draw) repeats = draws.Next(30) != 29 && repeats;
+      if (repeats && draws.Next(30) == 29) return seed;
+    }
+  }();
+  Random lateRnd(seed);
+  EXPECT_THAT(*DBReader::GetWordsByPuzzleParams(Recipe("1[8]", 2, -1), lateRnd, 0),
+              ElementsAre("ELEPHANT"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Too many words?, too many collides"));
+  BBDDManager::Initialize(database);
 
   // A hidden slot keeps its last draw instead, even though it repeats a word.
   words = DBReader::GetWordsByPuzzleParams(Recipe("1[6]", 3, 1), rnd, 0);
