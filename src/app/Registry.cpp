@@ -14,6 +14,8 @@
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
 #include "platform/desktop/NoticeViews.h"
+#include "puzzle/Difficulty/AlgDiffInitialize.h"
+#include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -66,6 +68,9 @@ void AttachModules() {
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
+
+  // puzzle
+  Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
