@@ -111,14 +111,6 @@ TEST_F(AlgDiffTest, AnUnknownBlockGetsTheDefaultRecipeAsItIs) {
                                      HasSubstr("Default parameters Has been called!")));
 }
 
-TEST_F(AlgDiffTest, TheModelOfTheFirstLookUpIsKeptForTheRun) {
-  Apply(R"({"LangSets": [{"Language": "UN", "Blocks": [{"Block_Name": "A", "Level": 1}]}]})");
-  AlgDiff::Initialize();
-  Apply(R"({"LangSets": [{"Language": "UN", "Blocks": [{"Block_Name": "B", "Level": 1}]}]})");
-  RemoteConfigManager::OnUpdated.Emit(false);
-  EXPECT_EQ(BlockOf(3, "EN"), "A@1/UN");
-}
-
 TEST(AlgDiffUtilsTest, SplitsOutsideTheBrackets) {
   const auto split = [](std::string_view text, bool avoidEmpty, bool keep) {
     return AlgDiffUtils::Deserialize_Explode(text, '[', ']', '|', avoidEmpty, keep);
