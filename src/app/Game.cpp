@@ -8,6 +8,7 @@
 #include "platform/LinkInbox.h"
 #include "platform/desktop/DeviceFile.h"
 #include "platform/desktop/Folders.h"
+#include "puzzle/ScriptableBBDD/BBDDManager.h"
 
 namespace app {
 namespace {
@@ -38,6 +39,10 @@ Game::Game(const Options& options) {
 
   engine::Log::Written.Add(&Report);
   RegisterTypes();
+  // Loaded once, and kept for the module that hands it out; what is wrong with it has been logged.
+  if (!engine::Resources::Load<game::ScriptableBBDD>(game::BBDDManager::prefsPathFromResources)) {
+    throw std::runtime_error("the game cannot start without its word database");
+  }
   AttachModules();
   const auto load = engine::Scenes::Load(options.firstScene);
   engine_.LoadFirstScenes();

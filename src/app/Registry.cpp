@@ -14,8 +14,11 @@
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
 #include "platform/desktop/NoticeViews.h"
+#include "progression/Quests/QuestTable_BBDD.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
+#include "puzzle/ScriptableBBDD/BBDDInitializer.h"
+#include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -52,8 +55,15 @@ void RegisterTypes() {
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
 
+  // puzzle
+  Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
+  Types::Register<WordSearch_Config>();
+
   // ui
   Types::Register<Template_Animation_UIPanel>();
+
+  // progression
+  Types::Register<QuestTable_BBDD>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
@@ -70,6 +80,7 @@ void AttachModules() {
   Attach<RemoteConfigInitializer, LinkerInitialize>();
 
   // puzzle
+  Attach<BBDDInitializer, WordSearchInitializer>();
   Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
 
   // GameFlow

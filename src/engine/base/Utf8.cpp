@@ -102,13 +102,24 @@ std::string ToUpper(std::string_view text) {
 
 std::string ToLower(std::string_view text) { return MapEach(text, utf8proc_tolower); }
 
-std::string Compose(std::string_view text) {
+namespace {
+
+/// The text mapped with those options; the text itself, made valid, if utf8proc refuses it.
+std::string Normalised(std::string_view text, int options) {
   const std::string valid = Encode(Decode(text));
-  utf8proc_uint8_t* composed = nullptr;
-  const auto size = utf8proc_map(Bytes(valid), std::ssize(valid), &composed,
-                                 utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(composed, &std::free);
-  return size < 0 ? valid : std::string(composed, composed + size);
+  utf8proc_uint8_t* mapped = nullptr;
+  const auto size = utf8proc_map(Bytes(valid), std::ssize(valid), &mapped,
+                                 utf8proc_option_t(UTF8PROC_STABLE | options));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(mapped, &std::free);
+  return size < 0 ? valid : std::string(mapped, mapped + size);
+}
+
+}  // namespace
+
+std::string Compose(std::string_view text) { return Normalised(text, UTF8PROC_COMPOSE); }
+
+std::string FoldAccents(std::string_view text) {
+  return Normalised(text, UTF8PROC_COMPOSE | UTF8PROC_STRIPMARK);
 }
 
 bool IsLetter(char32_t codePoint) {

@@ -27,6 +27,9 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 /// Joins letters with the accents that follow them (normalisation form C).
 std::string Compose(std::string_view text);
+/// The text without its accents: each letter is decomposed and its combining marks dropped, so "Á"
+/// becomes "A" and "Ё" becomes "Е". Letters that do not decompose, such as "ß", stay.
+std::string FoldAccents(std::string_view text);
 
 bool IsLetter(char32_t codePoint);
 bool IsSpace(char32_t codePoint);

@@ -1,16 +1,26 @@
 #include "puzzle/ScriptableBBDD/DBReader.h"
 
-#include "core/Trace.h"
+#include <cmath>
 
 namespace game {
 
-// Replaced by the word queries.
-std::optional<std::vector<std::string>> DBReader::GetWordsByPuzzleParams(const PuzzleParameters&,
-                                                                         engine::Random&, int) {
-  Trace::LogError("bbdd Instance failed");
-  return std::nullopt;
+std::array<int, 3> DBReader_Template::GetRelativeLevelAndTile(int levelID) {
+  constexpr int kTile = 5;
+  const int level = std::max(levelID - 1, 1);
+  const int tile = static_cast<int>(std::floor((level - 1) / static_cast<double>(kTile)));
+  return {level - kTile * tile, tile + 1, kTile};
 }
 
-bool DBReader::GetHidden(const std::string&, const std::string&) { return false; }
+void DBReader_Template::Initialize(const engine::Handle<engine::Object>&,
+                                   const std::function<void()>& callback) {
+  if (callback) callback();
+}
+
+std::string DBReader::RemoveNonLettersChars(std::string_view s, std::string_view lang) {
+  using NO_DBREADER::ReplaceEach;
+  std::string text = ReplaceEach(s, {",", ";", ":", "¡", "!", "¿", "?", "."});
+  text = ReplaceEach(text, {"’", "'"}, lang == "FR" ? " " : "");
+  return ReplaceEach(text, {"-", "_", "…", "\""});
+}
 
 }  // namespace game

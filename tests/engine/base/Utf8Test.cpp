@@ -22,6 +22,11 @@ TEST(Utf8, ChangesCaseAndComposesWithoutALocale) {
   EXPECT_FALSE(IsLetter(U'7'));
 }
 
+TEST(Utf8, FoldingAccentsKeepsTheBaseLetters) {
+  EXPECT_EQ(FoldAccents("ÁRBOL ÇA ЁЖИК Й straße"), "ARBOL CA ЕЖИК И straße");
+  EXPECT_EQ(FoldAccents("N\u0303"), "N");
+}
+
 TEST(Utf8, InvalidBytesCountAsReplacements) {
   // Cut short, a stray continuation, an overlong slash, a surrogate.
   for (const std::string_view text : {"\xC3", "\x80", "\xC0\xAF", "\xED\xA0\x80"}) {

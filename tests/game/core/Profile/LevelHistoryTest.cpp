@@ -15,9 +15,11 @@ class LevelHistoryTest : public GameTest {
  protected:
   LevelHistoryTest() {
     const auto table = std::make_shared<ParamTable_BBDD>();
-    for (int id = 1; id <= 5; ++id) table->LevelParameters_list.push_back(Row(id));
-    BBDDManager::BBDD = std::make_shared<ScriptableBBDD>();
-    BBDDManager::BBDD->LevelParameters_Table = table;
+    table->LevelParameters_list.emplace();
+    for (int id = 1; id <= 5; ++id) table->LevelParameters_list->push_back(Row(id));
+    const auto bbdd = std::make_shared<ScriptableBBDD>();
+    bbdd->Tables.push_back(table);
+    BBDDManager::Initialize(bbdd);
     rules.LevelWonThreshold = 0.5f;
   }
 

@@ -1,0 +1,48 @@
+#include "game/GameTest.h"
+#include "ui/Localization/Localization.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class LocalizationTest : public GameTest {};
+
+TEST_F(LocalizationTest, CodesAndNamesMapToLanguagesInExactCase) {
+  EXPECT_EQ(Localization::StringToLanguage("ZH-T"), Language::ChineseTraditional);
+  EXPECT_EQ(Localization::StringToLanguage("Hugarian"), Language::Hungarian);
+  EXPECT_EQ(Localization::StringToLanguage("SerboCroatian"), Language::SerboCroatian);
+  EXPECT_EQ(Localization::StringToLanguage("en"), Language::Unknown);
+  EXPECT_EQ(Localization::LanguageShortCodes(Language::Spanish).front(), "ES");
+  EXPECT_THAT(Localization::LanguageShortCodes("Greek"),
+              ElementsAre("EL", "GRC", "GRE", "GRK", "ELL"));
+  EXPECT_THAT(Localization::LanguageShortCodes(static_cast<Language>(99)), ElementsAre("UNK"));
+  EXPECT_EQ(Localization::ToLanguage().size(), 146u);
+}
+
+TEST_F(LocalizationTest, TheSelectedLanguageNeedsSettingUp) {
+  EXPECT_EQ(Localization::SelectedLanguage(), Language::Unknown);
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(testing::HasSubstr("LOC: Localization NOT PROPERLY INITIALIZED")));
+  EXPECT_THAT(Localization::LanguageShortCodes(Language::Unknown), ElementsAre("UNK"));
+  Localization::ChangeLanguage("RU");
+  EXPECT_EQ(Localization::SelectedLanguage(), Language::Russian);
+  // Unknown stands for the chosen language.
+  EXPECT_THAT(Localization::LanguageShortCodes(Language::Unknown), ElementsAre("RU", "RUS"));
+  EXPECT_FALSE(Localization::IsLanguagePresent(Language::Unknown));
+  Localization::SetTextLanguages({Language::Russian});
+  EXPECT_TRUE(Localization::IsLanguagePresent(Language::Unknown));
+}
+
+TEST_F(LocalizationTest, OnlyTheLanguagesOfTheLoadedTextsArePresent) {
+  EXPECT_FALSE(Localization::IsLanguagePresent("EN"));
+  Localization::SetTextLanguages({Language::English, Language::Spanish});
+  EXPECT_TRUE(Localization::IsLanguagePresent("EN"));
+  EXPECT_TRUE(Localization::IsLanguagePresent("Spanish"));
+  EXPECT_TRUE(Localization::IsLanguagePresent(Language::Spanish));
+  EXPECT_FALSE(Localization::IsLanguagePresent("FR"));
+  EXPECT_FALSE(Localization::IsLanguagePresent("es"));
+}
+
+}  // namespace
+}  // namespace game
