@@ -18,9 +18,9 @@ const std::vector<std::string> kPhraseLanguages{"EN", "ES", "FR"};
 
 /// Seeds for each recipe and language. Sanitizers make the code several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeeds = 40;
+constexpr int kSeeds = 60;
 #else
-constexpr int kSeeds = 200;
+constexpr int kSeeds = 300;
 #endif
 
 class ShippedRecipesTest : public GameTest {
