@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
+#include "CreatorTimings.h"
 #include "app/Registry.h"
 #include "engine/records/Record.h"
 #include "engine/scenes/Resources.h"
@@ -31,28 +28,18 @@ const PuzzleParameters& Hardest() {
   return recipe;
 }
 
-/// One level start for each seed, in each language, with the median and the 99th percentile.
+/// One level start for each seed, in each language.
 void CreateHardestShippedPuzzle(benchmark::State& state) {
   static const char* const kLanguages[] = {"EN", "ES", "FR", "DE", "PT", "RU"};
-  PuzzleParameters recipe = Hardest();
-  recipe.Language = kLanguages[state.range(0)];
+  const char* language = kLanguages[state.range(0)];
   PuzzleCreator::NoMainThread = false;
-  std::vector<double> milliseconds;
-  for (auto _ : state) {
-    ++recipe.Seed;
-    const auto start = std::chrono::steady_clock::now();
-    const PuzzleCreator creator(recipe);
-    const auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(creator.Candidate);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  std::ranges::sort(milliseconds);
-  const auto at = [&](double fraction) {
-    return milliseconds[static_cast<std::size_t>(fraction * (milliseconds.size() - 1))];
-  };
-  state.SetLabel(recipe.Language);
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
+  TimeCreators(state, [language](int seed) {
+    PuzzleParameters recipe = Hardest();
+    recipe.Language = language;
+    recipe.Seed = seed;
+    return recipe;
+  });
+  state.SetLabel(language);
 }
 BENCHMARK(CreateHardestShippedPuzzle)
     ->DenseRange(0, 5)
