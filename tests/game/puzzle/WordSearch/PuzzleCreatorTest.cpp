@@ -151,7 +151,16 @@ TEST_F(PuzzleCreatorTest, TheLastWordsAreHidden) {
 
 TEST_F(PuzzleCreatorTest, TheModuleLoadsItsSettingsAndIsReady) {
   StartModules<WordSearchInitializer>();
+  EXPECT_TRUE(ZelkorController::AllZelkorsFinished);
   EXPECT_NE(WordSearch_Config::Config, nullptr);
+}
+
+TEST_F(PuzzleCreatorTest, TheModuleIsReadyWithoutItsSettings) {
+  WriteAsset("settings/WordSearch_Config.json", R"({"$type": "ZelkorControllerSettings"})");
+  StartModules<WordSearchInitializer>();
+  EXPECT_TRUE(ZelkorController::AllZelkorsFinished);
+  EXPECT_EQ(WordSearch_Config::Config, nullptr);
+  EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("Cannot load \"WordSearch_Config\"")));
 }
 
 }  // namespace
