@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <cmath>
 
 #include "game/GameTest.h"
 #include "game/puzzle/Difficulty/ShippedRecipes.h"
 #include "game/puzzle/WordSearch/GridChecks.h"
 #include "puzzle/ScriptableBBDD/BBDDManager.h"
 #include "puzzle/ScriptableBBDD/NO_DBREADER.h"
+#include "puzzle/WordSearch/GeneratorConfig.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,8 @@ class ShippedRecipesTest : public GameTest {
   ShippedRecipesTest() {
     BBDDManager::Initialize(
         engine::Resources::Load<ScriptableBBDD>(BBDDManager::prefsPathFromResources));
+    // The word lengths of each size, as shipped.
+    RemoteConfigManager::Profile_RCSettings().RC_GeneratorData = shipped::Read<GeneratorConfig>();
     PuzzleCreator::NoMainThread = false;
   }
 
@@ -109,12 +113,19 @@ TEST_F(ShippedRecipesTest, EveryPhraseFills) {
 
 TEST_F(ShippedRecipesTest, TheDailyPuzzleDrawsAllItsWordsWithoutTrimming) {
   const auto daily = shipped::Read<GameModesDifficulty_RCSettings>()->DailyParameters;
+  ASSERT_TRUE(daily.wordDistribution.empty());
+  // A share is rounded to the even whole number, and is at least one word. Shares that add up to
+  // more than the words asked for are trimmed at random, which no seed repeats.
   for (const int offset : {0, -1}) {
-    int total = 0;
-    for (const auto& group : daily.GetWordsByLength(std::nullopt, std::nullopt, offset)) {
-      total += group.AmountOfWords;
+    DistributionSizeGroup group =
+        RemoteConfigManager::GeneratorConfig()->GetDistributionGroupBySize(daily.GridSize + offset);
+    group.FixDistribution();
+    int shares = 0;
+    for (const auto& item : group.wordGroups_class) {
+      shares += std::max(1, static_cast<int>(std::nearbyint(
+                                item.distribution * static_cast<float>(daily.AmountOfWords))));
     }
-    EXPECT_EQ(total, daily.AmountOfWords) << "offset " << offset;
+    EXPECT_EQ(shares, daily.AmountOfWords) << "offset " << offset;
   }
   // The same seed gives the same words wherever it is played.
   std::vector<std::vector<std::string>> words;
