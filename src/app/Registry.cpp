@@ -15,6 +15,8 @@
 #include "engine/scenes/Types.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
+#include "puzzle/Difficulty/AlgDiffInitialize.h"
+#include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
@@ -79,6 +81,7 @@ void AttachModules() {
 
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
+  Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();

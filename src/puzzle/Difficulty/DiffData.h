@@ -15,6 +15,12 @@ struct DiffBlock {
   std::string Language;
   int Level = 0;
 
+  DiffBlock() = default;
+  DiffBlock(std::string blockName, std::string language, int level)
+      : Block_Name(std::move(blockName)), Language(std::move(language)), Level(level) {}
+  DiffBlock(const DiffBlock&) = default;
+  DiffBlock& operator=(const DiffBlock&) = default;
+
   void ListFields(engine::FieldList& list) {
     list("Block_Name", Block_Name);
     list("Level", Level);

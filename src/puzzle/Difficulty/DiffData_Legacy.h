@@ -33,6 +33,14 @@ struct DiffData_Legacy : RemoteConfigModel {
   bool Flag_BadTime() const { return flag_BadTime > 0; }
   bool Flag_Always_LevelUp() const { return flag_Always_LevelUp > 0; }
 
+  /// Whether levels can be drawn from it: it has its lists, recipes that all read, and a count of
+  /// games of at least 1. Reads the recipes from their texts if that has not been done.
+  bool CheckIntegrity();
+
+  /// A text that cannot be read is logged with the key, and leaves the table without recipes.
+  void AfterRead();
+  void BeforeWrite();
+
   void ListFields(engine::FieldList& list) {
     list("puzzleParametersPerDifficulty", puzzleParametersPerDifficulty);
     list("PuzzleParameters_Legacy", PuzzleParameters_Legacy);
