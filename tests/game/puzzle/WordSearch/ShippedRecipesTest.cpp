@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Extensions/DirectionDigits.h"
 #include "game/GameTest.h"
 #include "game/puzzle/Difficulty/ShippedRecipes.h"
 #include "game/puzzle/WordSearch/GridChecks.h"
@@ -38,12 +39,24 @@ class ShippedRecipesTest : public GameTest {
   /// Builds each seed's grid and checks it; answers how many held every word drawn.
   static int FullGrids(PuzzleParameters recipe, const std::string& language, int seeds) {
     recipe.Language = language;
+    // The grid checks itself against its own copy of the recipe; this holds that to the shipped
+    // one.
+    const auto allowed =
+        FixedPuzzle::TransformDiffDirectionsToVectors(Extensions::FromBinary(recipe.Puzzle_Diff));
     int full = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
       recipe.Seed = seed;
       const PuzzleCreator creator(recipe);
       EXPECT_FALSE(creator.Faulted) << "seed " << seed;
       testing_grids::ExpectSound(creator.Candidate);
+      if (recipe.GridSize > 0) {
+        EXPECT_EQ(creator.Candidate.Size(), recipe.GridSize) << "seed " << seed;
+      }
+      for (const auto& word : creator.Candidate.raw_words.Array()) {
+        if (word.Filled) {
+          EXPECT_THAT(allowed, testing::Contains(word.Direction)) << word.Value;
+        }
+      }
       const int drawn = static_cast<int>(creator.Candidate.raw_words.Array().size());
       if (recipe.Words.empty()) {
         EXPECT_EQ(drawn, recipe.AmountOfWords + std::max(recipe.Hidden, 0)) << "seed " << seed;
