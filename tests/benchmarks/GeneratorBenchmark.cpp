@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
+#include "CreatorTimings.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 
 namespace game {
@@ -17,25 +14,10 @@ PuzzleParameters Hard(int seed) {
   return recipe;
 }
 
-/// One creator for each seed, with the median and the 99th percentile of their times.
+/// One creator for each seed, on the calling thread's own generator or on the engine's.
 void CreatePuzzle(benchmark::State& state) {
   PuzzleCreator::NoMainThread = state.range(0) != 0;
-  std::vector<double> milliseconds;
-  int seed = 0;
-  for (auto _ : state) {
-    const PuzzleParameters recipe = Hard(++seed);
-    const auto start = std::chrono::steady_clock::now();
-    const PuzzleCreator creator(recipe);
-    const auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(creator.Candidate);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  std::ranges::sort(milliseconds);
-  const auto at = [&](double fraction) {
-    return milliseconds[static_cast<std::size_t>(fraction * (milliseconds.size() - 1))];
-  };
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
+  TimeCreators(state, Hard);
 }
 BENCHMARK(CreatePuzzle)
     ->Arg(0)

@@ -6,8 +6,10 @@
 #include "engine/scenes/Resources.h"
 #include "platform/desktop/Folders.h"
 #include "puzzle/ScriptableBBDD/BBDDManager.h"
+#include "puzzle/WordSearch/GeneratorConfig.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,14 @@ const PuzzleParameters& Hardest() {
     engine::Resources::Mount(platform::ProgramFolder() / "assets");
     BBDDManager::Initialize(
         engine::Resources::Load<ScriptableBBDD>(BBDDManager::prefsPathFromResources));
+    // The word lengths of each size, as shipped.
+    auto lengths = std::make_shared<GeneratorConfig>();
+    engine::ReadValue(*lengths,
+                      engine::Resources::ReadJson(std::string("settings/remote/") +
+                                                  GeneratorConfig::RC_KEY + ".json")
+                          .value(),
+                      engine::ReadContext());
+    RemoteConfigManager::Profile_RCSettings().RC_GeneratorData = std::move(lengths);
     GameModesDifficulty_RCSettings modes;
     engine::ReadValue(
         modes, engine::Resources::ReadJson("settings/remote/GAMEMODES_DIFFICULTY.json").value(),
