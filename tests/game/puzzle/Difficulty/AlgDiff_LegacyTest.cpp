@@ -99,6 +99,12 @@ TEST_F(AlgDiff_LegacyTest, TheFirstLevelsHaveTheirSizesAndAreNotCounted) {
   EXPECT_EQ(fourth.Time_Seconds, 180);
   EXPECT_EQ(fourth.OriginalLegacyParameters.Block_Name, started.front());
   EXPECT_THAT(started.front(), testing::AnyOf("R0", "R1"));
+
+  // Level 0 stands for a level drawn at random, which is never one of the first.
+  for (const int level : {0, -2, 4}) EXPECT_FALSE(AlgDiff_Legacy::CheckFirstLevel(level, *table));
+  EXPECT_TRUE(AlgDiff_Legacy::CheckFirstLevel(3, *table));
+  EXPECT_EQ(AlgDiff_Legacy::GetLevelUsingLegacy(0, "ES", table).Time_Seconds, 180);
+  EXPECT_EQ(player->Legacy.GamesPlayedThroughDiffLegacy, 2);
 }
 
 TEST_F(AlgDiff_LegacyTest, EachUserLevelDrawsUpToItsHardestRecipe) {
