@@ -19,12 +19,16 @@
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
+#include "screens/SoundFrameWork/SoundSystem.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
+#include "ui/Buttons/TButton.h"
+#include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/LocalizationText.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 
 namespace app {
@@ -60,7 +64,11 @@ void RegisterTypes() {
   Types::Register<WordSearch_Config>();
 
   // ui
-  Types::Register<Template_Animation_UIPanel>();
+  Types::Register<Template_Animation_UIPanel, TButton>();
+  Types::Register<LocalizationText, LoadCSVLoader>();
+
+  // screens
+  Types::Register<SoundSystem>();
 
   // progression
   Types::Register<QuestTable_BBDD>();

@@ -107,6 +107,16 @@ Language Localization::Resolve(Language language) {
   return language == Language::Unknown ? selectedLanguage_.value_or(language) : language;
 }
 
+// Placeholder until the table is built: every key answers itself.
+std::string Localization::Translate(std::string_view key, Language,
+                                    const std::vector<std::string>&) {
+  return std::string(key);
+}
+
+std::string Localization::TranslateNoError(std::string_view key) { return std::string(key); }
+
+bool Localization::KeyExists(std::string_view) { return false; }
+
 void Localization::SetTextLanguages(std::vector<Language> languages) {
   textLanguages_ = std::move(languages);
 }

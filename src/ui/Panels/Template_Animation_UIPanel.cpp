@@ -10,8 +10,10 @@ engine::Handle<engine::Animator> Template_Animation_UIPanel::myAnimator() {
   return anim_;
 }
 
-void Template_Animation_UIPanel::StartEnterAnimation(std::function<void()> callback) {
+void Template_Animation_UIPanel::StartEnterAnimation(std::function<void()> callback,
+                                                     std::function<void()> half) {
   callbackIn_.AddUnowned(std::move(callback));
+  if (half) callbackHalf_.AddUnowned(std::move(half));
   Animate(true);
 }
 
@@ -30,6 +32,7 @@ void Template_Animation_UIPanel::Animate(bool active) {
 void Template_Animation_UIPanel::OnDisabled() {
   callbackIn_.Clear();
   callbackOut_.Clear();
+  callbackHalf_.Clear();
 }
 
 void Template_Animation_UIPanel::ListFields(engine::FieldList& list) {
@@ -40,6 +43,7 @@ void Template_Animation_UIPanel::ListFields(engine::FieldList& list) {
 void Template_Animation_UIPanel::ListActions(engine::ActionTable& table) {
   table("Animator_FireInEnds", this, &Template_Animation_UIPanel::Animator_FireInEnds);
   table("Animator_FireOutEnds", this, &Template_Animation_UIPanel::Animator_FireOutEnds);
+  table("Animator_FireIn_Half", this, &Template_Animation_UIPanel::Animator_FireIn_Half);
 }
 
 }  // namespace game

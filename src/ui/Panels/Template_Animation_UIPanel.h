@@ -17,11 +17,12 @@ class Template_Animation_UIPanel : public engine::Component {
   engine::Handle<engine::Animator> myAnimator();
 
   /// Each callback is called once, when that animation ends, unless the panel is disabled first.
-  void StartEnterAnimation(std::function<void()> callback = {});
+  void StartEnterAnimation(std::function<void()> callback = {}, std::function<void()> half = {});
   void StartExitAnimation(std::function<void()> callback = {});
 
   void Animator_FireInEnds() { callbackIn_.EmitOnce(); }
   void Animator_FireOutEnds() { callbackOut_.EmitOnce(); }
+  void Animator_FireIn_Half() { callbackHalf_.EmitOnce(); }
 
   void ListFields(engine::FieldList& list) override;
   void ListActions(engine::ActionTable& table) override;
@@ -34,6 +35,7 @@ class Template_Animation_UIPanel : public engine::Component {
   engine::Handle<engine::Animator> anim_;
   engine::Signal<> callbackIn_;
   engine::Signal<> callbackOut_;
+  engine::Signal<> callbackHalf_;
 };
 
 }  // namespace game
