@@ -20,6 +20,7 @@
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
+#include "screens/SoundFrameWork/SoundSystemInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -68,7 +69,8 @@ void RegisterTypes() {
   Types::Register<LocalizationText, LoadCSVLoader>();
 
   // screens
-  Types::Register<SoundSystem>();
+  Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
+  Types::Register<SoundSettings, SoundStoreSettings>();
 
   // progression
   Types::Register<QuestTable_BBDD>();
@@ -90,6 +92,9 @@ void AttachModules() {
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
   Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
+
+  // screens
+  Attach<SoundSystemInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
