@@ -12,10 +12,14 @@
 namespace game {
 namespace {
 
-/// Real seconds that `length` seconds of a clip take at this pitch.
+/// Real seconds that `length` seconds of a clip take at this pitch, which the output bounds as
+/// here.
 float AtPitch(float length, float pitch) {
   using engine::AudioSource;
-  return length / std::clamp(pitch, AudioSource::kLowestPitch, AudioSource::kHighestPitch);
+  const float usable = pitch > AudioSource::kLowestPitch
+                           ? std::min(pitch, AudioSource::kHighestPitch)
+                           : AudioSource::kLowestPitch;
+  return length / usable;
 }
 
 }  // namespace
