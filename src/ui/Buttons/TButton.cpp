@@ -205,7 +205,7 @@ void TButton::LaunchSound_disabled(clickType kind) {
 }
 
 void TButton::PlaySound(const std::string& alias, float delay) {
-  if (alias.empty() || !SoundSystem::i()) return;
+  if (alias.empty()) return;
   if (delay < engine::Time::RealDelta()) return PlayClipAlias(alias);
   if (!Owner().IsActiveInHierarchy()) return;
   // The alias is read when the wait ends, so a change meanwhile is heard.

@@ -194,7 +194,7 @@ class TButton : public engine::Component, public engine::PressHandler {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  /// Where the button's sounds go; the sound system's channels, when there is one.
+  /// Where the button's sounds go: the sound system's channels, when there is one, else nowhere.
   virtual void PlayClipAlias(const std::string& alias);
 
  private:
