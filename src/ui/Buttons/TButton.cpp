@@ -92,16 +92,33 @@ TButton::Settings TButton::SettingsOf(clickType kind) const {
   return {};
 }
 
-bool TButton::HasDelayedEvents(clickType kind) const {
+TButton::KindLists TButton::ListsOf(clickType kind, bool delayed) const {
   switch (kind) {
     case clickType::Click:
-      return OnClick_Event || OnClick_Event_data;
+      return delayed ? KindLists{&OnClick_Event, &OnClick_Event_data}
+                     : KindLists{&OnClick_Event_zero, &OnClick_Event_zero_data};
     case clickType::Down:
-      return OnPointerDown_Event || OnPointerDown_Event_data;
+      return delayed ? KindLists{&OnPointerDown_Event, &OnPointerDown_Event_data}
+                     : KindLists{&OnPointerDown_Event_zero, &OnPointerDown_Event_zero_data};
     case clickType::Up:
-      return OnPointerUp_Event || OnPointerUp_Event_data;
+      return delayed ? KindLists{&OnPointerUp_Event, &OnPointerUp_Event_data}
+                     : KindLists{&OnPointerUp_Event_zero, &OnPointerUp_Event_zero_data};
   }
-  return false;
+  return {};
+}
+
+void TButton::Emit(KindLists lists, const engine::PointerEvent& event) {
+  if (lists.plain && *lists.plain) (*lists.plain)->Emit();
+  if (lists.withData && *lists.withData) (*lists.withData)->Emit(event);
+}
+
+bool TButton::HasDelayedEvents(clickType kind) const {
+  const KindLists lists = ListsOf(kind, /*delayed=*/true);
+  return lists.plain && (*lists.plain || *lists.withData);
+}
+
+void TButton::RestoreSpeed(float previous, float used) {
+  if (std::abs(previous - used) > kSpeedTolerance && myAnimator) myAnimator->speed = previous;
 }
 
 void TButton::Notify(clickType kind, const engine::PointerEvent& event) {
@@ -125,21 +142,7 @@ void TButton::Notify(clickType kind, const engine::PointerEvent& event) {
   if (!GetAllowedDoubleClick(kind) && GetLaunched(kind)) return;
   LaunchAnimator(kind, event, !HasDelayedEvents(kind));
   LaunchSound(kind);
-  const auto emit = [&](const Events& plain, const DataEvents& withData) {
-    if (plain) plain->Emit();
-    if (withData) withData->Emit(event);
-  };
-  switch (kind) {
-    case clickType::Click:
-      emit(OnClick_Event_zero, OnClick_Event_zero_data);
-      break;
-    case clickType::Down:
-      emit(OnPointerDown_Event_zero, OnPointerDown_Event_zero_data);
-      break;
-    case clickType::Up:
-      emit(OnPointerUp_Event_zero, OnPointerUp_Event_zero_data);
-      break;
-  }
+  Emit(ListsOf(kind, /*delayed=*/false), event);
 }
 
 void TButton::LaunchAnimator(clickType kind, const engine::PointerEvent& event,
@@ -161,9 +164,7 @@ void TButton::LaunchAnimator(clickType kind, const engine::PointerEvent& event,
     if (noDelayedEvents) modifyLaunched(kind, true);
     Start(_waitfor(duration, [this, kind, noDelayedEvents, previousSpeed] {
       if (noDelayedEvents) modifyLaunched(kind, false);
-      if (std::abs(previousSpeed - animator_speed) > kSpeedTolerance && myAnimator) {
-        myAnimator->speed = previousSpeed;
-      }
+      RestoreSpeed(previousSpeed, animator_speed);
     }));
   }
   if (noDelayedEvents) return;
@@ -177,21 +178,7 @@ void TButton::LaunchAnimator(clickType kind, const engine::PointerEvent& event,
 }
 
 void TButton::LaunchWaited_Events(clickType kind, const engine::PointerEvent& event) {
-  const auto emit = [&](const Events& plain, const DataEvents& withData) {
-    if (plain) plain->Emit();
-    if (withData) withData->Emit(event);
-  };
-  switch (kind) {
-    case clickType::Click:
-      emit(OnClick_Event, OnClick_Event_data);
-      break;
-    case clickType::Down:
-      emit(OnPointerDown_Event, OnPointerDown_Event_data);
-      break;
-    case clickType::Up:
-      emit(OnPointerUp_Event, OnPointerUp_Event_data);
-      break;
-  }
+  Emit(ListsOf(kind, /*delayed=*/true), event);
 }
 
 void TButton::LaunchSound(clickType kind) {
@@ -226,11 +213,8 @@ void TButton::LaunchAnimator_disabled(clickType kind) {
   animator->speed = animator_speed_disabled;
   animator->Play(animation_state_name_disabled);
   const float duration = AtSpeed(GetAnimatorNextClipTime(), animator_speed_disabled);
-  Start(_waitfor(duration, [this, previousSpeed] {
-    if (std::abs(previousSpeed - animator_speed_disabled) > kSpeedTolerance && myAnimator) {
-      myAnimator->speed = previousSpeed;
-    }
-  }));
+  Start(_waitfor(duration,
+                 [this, previousSpeed] { RestoreSpeed(previousSpeed, animator_speed_disabled); }));
 }
 
 float TButton::GetAnimatorNextClipTime() const {

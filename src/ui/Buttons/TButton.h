@@ -204,8 +204,16 @@ class TButton : public engine::Component, public engine::PressHandler {
     float animationWaits = 1;
     bool sounds = true;
   };
+  struct KindLists {
+    const Events* plain = nullptr;
+    const DataEvents* withData = nullptr;
+  };
   Settings SettingsOf(clickType kind) const;
+  KindLists ListsOf(clickType kind, bool delayed) const;
+  static void Emit(KindLists lists, const engine::PointerEvent& event);
   bool HasDelayedEvents(clickType kind) const;
+  /// Puts the animator's speed back, unless the state played at that speed anyway.
+  void RestoreSpeed(float previous, float used);
   void Notify(clickType kind, const engine::PointerEvent& event);
   void PlaySound(const std::string& alias, float delay);
 
