@@ -62,7 +62,7 @@ TEST_F(KitTest, TheMainButtonIsGoldAboveItsDarkerEdge) {
     EXPECT_EQ(driver::Answer(player, "shot " + file.string()), R"({"ok":true})");
     const auto shot = engine::DecodeImage(engine::ReadWholeFile(file).value()).value();
     const driver::Box box = Look(player).FindButton("Continue")->rect;
-    const int x = box.x + 40;
+    const int x = box.x + box.width / 2;
     EXPECT_EQ(shot.At(x, box.y + box.height / 2), (engine::Rgba8{0xFF, 0xC5, 0x3D, 0xFF}));
     EXPECT_EQ(shot.At(x, box.y + box.height - 3), (engine::Rgba8{0xD9, 0x9A, 0x1E, 0xFF}));
   });
