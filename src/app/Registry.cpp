@@ -28,6 +28,13 @@
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
 #include "ui/Buttons/TButton.h"
+#include "ui/Buttons/TButton_Extended.h"
+#include "ui/Buttons/TButton_Extended_instanceNuller.h"
+#include "ui/Buttons/TButton_ImgColorHelper.h"
+#include "ui/Effects/ContentSizeSpecial.h"
+#include "ui/Effects/UIGradient.h"
+#include "ui/Effects/UIGradient_Anim.h"
+#include "ui/Effects/UIRayCastReciever.h"
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationText.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
@@ -66,6 +73,9 @@ void RegisterTypes() {
 
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
+  Types::Register<Template_Animation_UIPanel_Instant, TemapleAnimationBehaviour>();
+  Types::Register<TButton_Extended, TButton_Extended_instanceNuller, TButton_ImgColorHelper>();
+  Types::Register<UIGradient, UIGradient_Anim, UIRayCastReciever, ContentSizeSpecial>();
   Types::Register<LocalizationText, LoadCSVLoader>();
 
   // screens

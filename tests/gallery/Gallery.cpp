@@ -12,6 +12,7 @@
 #include "engine/scenes/Types.h"
 #include "engine/text/TextInput.h"
 #include "platform/desktop/Folders.h"
+#include "ui/Buttons/TButton.h"
 
 namespace gallery {
 namespace {
@@ -134,10 +135,36 @@ class Sheen : public MeshEffect {
   Gradient colors_;
 };
 
+/// Holds a kit toggle's state: a click flips it, and it opens in its state without sliding.
+class KitSwitch : public Component {
+ public:
+  void ListFields(FieldList& list) override { list("on", on_); }
+
+ private:
+  void OnStart() override {
+    Show(/*instant=*/true);
+    if (auto* button = Owner().Get<game::TButton>()) button->OnClick(this, &KitSwitch::Flip);
+  }
+
+  void Flip() {
+    on_ = !on_;
+    Show(/*instant=*/false);
+    happened.Emit(fmt::format("{} {}", Owner().name, on_ ? "on" : "off"));
+  }
+
+  void Show(bool instant) {
+    auto* animator = Owner().Get<Animator>();
+    animator->SetBool("instant", instant);
+    animator->SetBool("on", on_);
+  }
+
+  bool on_ = false;
+};
+
 }  // namespace
 
 void Install(app::Options& options) {
-  Types::Register<Host, Board, Sheen>();
+  Types::Register<Host, Board, Sheen, KitSwitch>();
   options.extraAssets = platform::ProgramFolder() / "gallery-assets";
   options.firstScene = "Gallery";
 }

@@ -11,9 +11,12 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Shows every widget of the engine.", "wordsearch-gallery");
   app::Options options;
   app::DeclareOptions(commandLine, options);
+  std::string scene = "Gallery";
+  commandLine.add_option("--scene", scene, "Gallery, or Kit for the kit of styles and templates");
   CLI11_PARSE(commandLine, argc, argv);
 
   gallery::Install(options);
+  options.firstScene = scene;
   gallery::happened.Add([](const std::string& what) { std::cout << what << std::endl; });
   return app::RunProgram([&] { app::PlayInWindow(options); });
 }
