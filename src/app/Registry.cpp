@@ -28,9 +28,11 @@
 #include "services/Version/VersionCode.h"
 #include "ui/Buttons/TButton.h"
 #include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/LocalizationImageSwitcher.h"
 #include "ui/Localization/LocalizationInitializer.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/Localization/LocalizationText.h"
+#include "ui/Localization/LocalizationText_TMP.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 
 namespace app {
@@ -68,7 +70,8 @@ void RegisterTypes() {
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
   Types::Register<LocalizationText, LoadCSVLoader>();
-  Types::Register<LocalizationPrefs, LocalizationInit>();
+  Types::Register<LocalizationPrefs, LocalizationInit, LocalizationText_TMP,
+                  LocalizationImageSwitcher>();
 
   // screens
   Types::Register<SoundSystem>();

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationFollower.h"
 
 namespace game {
 
@@ -88,12 +89,7 @@ void LocalizationText::SetUntrustedText(std::string shown) {
 
 void LocalizationText::OnEnabled() {
   engine::Text::OnEnabled();
-  Localization::OnLanguageChange.Add(this, &LocalizationText::OnLanguageChanged);
-  if (Localization::Initilized) {
-    Translate(Language::Unknown);
-  } else {
-    Localization::AfterInitialize.Add(this, [this] { Translate(Language::Unknown); });
-  }
+  FollowLanguage(*this, &LocalizationText::OnLanguageChanged);
 }
 
 void LocalizationText::OnDisabled() {
