@@ -12,7 +12,7 @@ void LocalizationImageSwitcher::Translate(Language language) {
     Trace::LogWarning("LocalizationImageSwitcher: I dont have a Dictionary of Sprites!");
     return;
   }
-  if (language == Language::Unknown) language = Localization::SelectedLanguage();
+  language = Localization::Resolve(language);
   std::shared_ptr<engine::Sprite> chosen;
   for (const Language each : {language, Language::Unknown, Language::English}) {
     if (const auto* sprite = Images->TryGetValue(each); sprite && *sprite) {

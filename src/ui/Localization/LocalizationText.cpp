@@ -48,9 +48,10 @@ void LocalizationText::Translate(const std::string& key, Language language,
 void LocalizationText::Show(const std::string& answer, Language language, bool allCaps) {
   if (answer == "[er1]" || answer == "[er2]") {
     if (Key.empty()) return;
-    engine::Log::Error(answer == "[er1]" ? "Localization Error: Language not found: " +
-                                               Localization::LanguageToString(language)
-                                         : "Localization Error: Key not found: " + Key);
+    engine::Log::Error(answer == "[er1]"
+                           ? "Localization Error: Language not found: " +
+                                 Localization::LanguageToString(Localization::Resolve(language))
+                           : "Localization Error: Key not found: " + Key);
     return;
   }
   text = allCaps ? engine::utf8::ToUpper(answer) : answer;

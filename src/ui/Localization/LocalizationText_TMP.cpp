@@ -16,9 +16,10 @@ void LocalizationText_TMP::Translate(Language language) {
   const std::string answer = Localization::Translate(Key, language, {});
   if (answer == "[er1]" || answer == "[er2]") {
     if (!Key.empty()) {
-      engine::Log::Error(answer == "[er1]" ? "Localization Error: Language not found: " +
-                                                 Localization::LanguageToString(language)
-                                           : "Localization Error: Key not found: " + Key);
+      engine::Log::Error(answer == "[er1]"
+                             ? "Localization Error: Language not found: " +
+                                   Localization::LanguageToString(Localization::Resolve(language))
+                             : "Localization Error: Key not found: " + Key);
     }
     return;
   }
