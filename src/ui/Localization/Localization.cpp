@@ -169,7 +169,7 @@ Localization& Localization::local() {
     Initilized = false;
     auto instance = std::make_shared<Localization>();
     Install(instance);
-    LazyStart(std::move(instance));
+    instance->Initialize(Ready);
   }
   return *instance_;
 }
@@ -226,19 +226,26 @@ std::shared_ptr<LocalizationPrefs> Localization::myPreferences() {
   return prefs_;
 }
 
-void Localization::LazyStart(std::shared_ptr<Localization> instance) {
-  instance->myPreferences();
+void Localization::GenerateLoader() { Loader(loader_); }
+
+void Localization::Initialize(std::function<void()> callback) {
+  GenerateLoader();
+  myPreferences();
+  LoadCSV(std::move(callback));
+}
+
+void Localization::LoadCSV(std::function<void()> callback) {
   ++pendingLoads;
-  std::weak_ptr<Localization> self = instance;
-  Loader(loader_).Start(
-      Loader(loader_).LoadCSV(kTemplateCSV, kChildCSV, [self](auto table, auto languages) {
+  std::weak_ptr<Localization> self = weak_from_this();
+  Loader(loader_).Start(Loader(loader_).LoadCSV(
+      kTemplateCSV, kChildCSV, [self, callback](auto table, auto languages) {
         const auto started = self.lock();
         // The module may have built the full table meanwhile; this one would only take the
         // remote texts out of it.
         if (started && started == instance_) {
           started->dict = std::move(table);
           started->AvalaibleLanguages = std::move(*languages);
-          Ready();
+          if (callback) callback();
         }
         LoadDone(loader_);
       }));

@@ -63,6 +63,14 @@ class Localization : public std::enable_shared_from_this<Localization> {
   /// text shows its key. With no record, the asset "LocalizationPrefs" is loaded.
   static void Initialize(std::shared_ptr<LocalizationPrefs> prefs, Language ChosenLanguage,
                          bool isNewProfile, const std::function<void(Language)>& ChangeLanguageTo);
+  /// The start that nobody asked for: the settings, then the two CSV files, over a few frames, and
+  /// then `callback`. No remote texts, and the settings' language.
+  void Initialize(std::function<void()> callback);
+  /// Fills this instance from the two CSV files in later frames, then calls back. If the module has
+  /// made another instance meanwhile, the files are dropped and nothing is called.
+  void LoadCSV(std::function<void()> callback);
+  /// The object "_LocLoader" that runs those loads; it goes when they are done.
+  static void GenerateLoader();
 
   // ---- Translation ---------------------------------------------------------------------------
 
@@ -160,7 +168,6 @@ class Localization : public std::enable_shared_from_this<Localization> {
   static const LocalizationPrefs* Prefs();
   static void Install(std::shared_ptr<Localization> instance);
   static void Ready();
-  static void LazyStart(std::shared_ptr<Localization> instance);
 
   std::shared_ptr<LocalizationPrefs> prefs_;
   bool loadingPrefs_ = false;
