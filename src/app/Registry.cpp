@@ -36,7 +36,14 @@
 #include "ui/Effects/UIGradient_Anim.h"
 #include "ui/Effects/UIRayCastReciever.h"
 #include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/LocUnderline.h"
+#include "ui/Localization/LocalizationImageSwitcher.h"
+#include "ui/Localization/LocalizationInitializer.h"
+#include "ui/Localization/LocalizationPrefs.h"
 #include "ui/Localization/LocalizationText.h"
+#include "ui/Localization/LocalizationText_Hyperlink.h"
+#include "ui/Localization/LocalizationText_TMP.h"
+#include "ui/Localization/Underline.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 
 namespace app {
@@ -77,6 +84,9 @@ void RegisterTypes() {
   Types::Register<TButton_Extended, TButton_Extended_instanceNuller, TButton_ImgColorHelper>();
   Types::Register<UIGradient, UIGradient_Anim, UIRayCastReciever, ContentSizeSpecial>();
   Types::Register<LocalizationText, LoadCSVLoader>();
+  Types::Register<LocalizationPrefs, LocalizationInit, LocalizationText_TMP,
+                  LocalizationImageSwitcher>();
+  Types::Register<Underline, LocUnderline, LocalizationText_Hyperlink>();
 
   // screens
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
@@ -102,6 +112,9 @@ void AttachModules() {
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
   Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
+
+  // ui
+  Attach<LocalizationInitializer>();
 
   // screens
   Attach<SoundSystemInitializer>();
