@@ -30,6 +30,13 @@
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationText.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
+#include "ui/PopUps/FullPanel.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpInitializer.h"
+#include "ui/PopUps/PopUpObject.h"
+#include "ui/ScrollView/ScrollRectEnsureVisible.h"
+#include "ui/Toasts/ToastInitializer.h"
+#include "ui/Toasts/ToastObject.h"
 
 namespace app {
 namespace {
@@ -66,6 +73,9 @@ void RegisterTypes() {
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
   Types::Register<LocalizationText, LoadCSVLoader>();
+  Types::Register<PopUp, PopUpSettings, AdvancedPopUpSettings, PopUpObject, PopUpObject_Rate,
+                  PopUp_Rate_YesTextChanger, OpenCustomPopUp, FullPanel>();
+  Types::Register<ToastSettings, ToastObject, ScrollRectEnsureVisible>();
 
   // screens
   Types::Register<SoundSystem>();
@@ -90,6 +100,9 @@ void AttachModules() {
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
   Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
+
+  // ui
+  Attach<PopUpInitializer, ToastInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
