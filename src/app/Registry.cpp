@@ -35,6 +35,7 @@
 #include "ui/PopUps/PopUpInitializer.h"
 #include "ui/PopUps/PopUpObject.h"
 #include "ui/ScrollView/ScrollRectEnsureVisible.h"
+#include "ui/ScrollView/ScrollingTextManager.h"
 #include "ui/Toasts/ToastInitializer.h"
 #include "ui/Toasts/ToastObject.h"
 
@@ -75,7 +76,8 @@ void RegisterTypes() {
   Types::Register<LocalizationText, LoadCSVLoader>();
   Types::Register<PopUp, PopUpSettings, AdvancedPopUpSettings, PopUpObject, PopUpObject_Rate,
                   PopUp_Rate_YesTextChanger, OpenCustomPopUp, FullPanel>();
-  Types::Register<ToastSettings, ToastObject, ScrollRectEnsureVisible>();
+  Types::Register<ToastSettings, ToastObject, ScrollRectEnsureVisible, ScrollingText,
+                  ScrollingTextManager>();
 
   // screens
   Types::Register<SoundSystem>();
