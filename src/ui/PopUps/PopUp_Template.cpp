@@ -69,6 +69,7 @@ engine::Task PopUp_Template::Load(Handle<PopUp_Template> service) {
   }
   InitializePools();
   service->InitializeAdvancedPopUps();
+
   // Without the testing flow the screens are warmed, and that ends the start.
   if (!GameFlow_Template::isThisInstanceTest) {
     service->StartRechargeAdvancedPopUps([] { initializated = true; });
@@ -162,6 +163,8 @@ void PopUp_Template::ShowPopUp(const std::string& alias, PopUpCallback callback)
   }
   if (!window) return;
   preset.ResponseCallback = std::move(callback);
+  // The newest window lies over every other pop-up, whole screens too.
+  window->Owner().MoveToFront();
   window->Show(preset);
 }
 
@@ -170,7 +173,10 @@ void PopUp_Template::ShowPopUp(PopUpPreset& preset) {
     engine::Log::Warning("PopUp ignorado al no tener respuesta");
     return;
   }
-  if (PopUpObject* window = GetFreePrefab(preset.AliasOfThePrefabToUse)) window->ShowCopy(preset);
+  if (PopUpObject* window = GetFreePrefab(preset.AliasOfThePrefabToUse)) {
+    window->Owner().MoveToFront();
+    window->ShowCopy(preset);
+  }
 }
 
 PopUpPreset PopUp_Template::GetPreset(const std::string& alias) {
@@ -302,12 +308,20 @@ void PopUp_Template::CloseAllAdvancedPopUps_AndroidBack(bool) {
   }
 }
 
-void PopUp_Template::OnEnabled() {
-  if (const auto flow = GameFlow_Template::i()) {
-    flow->OnAndroidBackButtonPress.Remove(this,
-                                          &PopUp_Template::CloseAllAdvancedPopUps_AndroidBack);
-    flow->OnAndroidBackButtonPress.Add(this, &PopUp_Template::CloseAllAdvancedPopUps_AndroidBack);
-  }
+void PopUp_Template::OnEnabled() { ListenToBack(); }
+
+void PopUp_Template::OnUpdate() {
+  // The service may start before the game flow does.
+  if (!backSource_) ListenToBack();
+}
+
+void PopUp_Template::ListenToBack() {
+  const auto flow = GameFlow_Template::i();
+  if (!flow) return;
+  backSource_ = flow;
+  const auto handler = &PopUp_Template::CloseAllAdvancedPopUps_AndroidBack;
+  flow->OnAndroidBackButtonPress.Remove(this, handler);
+  flow->OnAndroidBackButtonPress.Add(this, handler);
 }
 
 void PopUp_Template::OnDisabled() {
@@ -315,6 +329,7 @@ void PopUp_Template::OnDisabled() {
     flow->OnAndroidBackButtonPress.Remove(this,
                                           &PopUp_Template::CloseAllAdvancedPopUps_AndroidBack);
   }
+  backSource_ = {};
 }
 
 void PopUp_Template::InitializeAdvancedPopUps() {

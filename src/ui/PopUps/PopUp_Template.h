@@ -73,6 +73,7 @@ class PopUp_Template : public engine::Component {
 
  protected:
   void OnEnabled() override;
+  void OnUpdate() override;
   void OnDisabled() override;
 
  private:
@@ -83,10 +84,13 @@ class PopUp_Template : public engine::Component {
   static engine::Task Load(engine::Handle<PopUp_Template> service);
   static engine::Task WaitUntilReady(std::function<void()> ready);
   engine::Task RechargeAdvancedPopUps(std::function<void()> callback);
+  void ListenToBack();
 
   static inline engine::Handle<PopUp> _local;
   /// What ShowPopUp falls back to when no preset fits.
   static inline PopUpPreset fallback_;
+  /// The flow whose Back this listens to.
+  engine::Handle<engine::Component> backSource_;
 };
 
 }  // namespace game
