@@ -16,9 +16,11 @@ using engine::Object;
 
 /// Hands a window the pool's camera, so that it is drawn over the scenes.
 void UsePoolCamera(Object& window) {
-  if (auto* canvas = window.Get<engine::Canvas>(); canvas && PopUp_Template::AdvPopUpCamera) {
-    canvas->camera = PopUp_Template::AdvPopUpCamera;
-  }
+  auto* canvas = window.Get<engine::Canvas>();
+  auto* camera = PopUp_Template::PoolGameObject
+                     ? PopUp_Template::PoolGameObject->Get<engine::Camera>()
+                     : nullptr;
+  if (canvas && camera) canvas->camera = camera;
 }
 
 }  // namespace

@@ -132,5 +132,12 @@ TEST_F(AdvancedPopUpTest, WithoutACameraOnThePoolNoScreenIsMade) {
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("not found")));
 }
 
+TEST_F(AdvancedPopUpTest, SettingsRefuseATemplateThatIsNoWholeScreenPopUp) {
+  WriteAsset("settings/AdvancedPopUpSettings.json", R"({"$type": "AdvancedPopUpSettings",
+    "AdvancedPopUp": { "Window": "popups/PopUpObject" } })");
+  EXPECT_EQ(engine::Resources::Load<AdvancedPopUpSettings>("AdvancedPopUpSettings"), nullptr);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("\"Window\" has no whole-screen pop-up")));
+}
+
 }  // namespace
 }  // namespace game

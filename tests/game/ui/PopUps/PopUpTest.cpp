@@ -215,6 +215,24 @@ TEST_F(PopUpTest, BackAnswersEveryOpenWindowThatAllowsIt) {
   EXPECT_EQ(answers.back(), (Answer{PopUpResponse::Ok, -1}));
 }
 
+TEST_F(PopUpTest, TheFlowPassesBackOnOncePerPressUnlessItIsSwitchedOff) {
+  StartService();
+  std::vector<bool> heard;
+  auto& flow = *GameFlow_Template::i();
+  flow.OnAndroidBackButtonPress.Add(this, [&](bool open) { heard.push_back(open); });
+  Back();
+  RunFrames(3);
+  PopUp_Template::ShowPopUp("Default", Record());
+  Back();
+  RunFrames(3);
+  flow.NoAndroidBack = true;
+  PopUp_Template::ShowPopUp("Default", Record());
+  Back();
+  RunFrames(3);
+  EXPECT_THAT(heard, ElementsAre(false, true));
+  EXPECT_TRUE(PopUp_Template::IsStandartPopUpActive());
+}
+
 TEST_F(PopUpTest, BackDuringTheOpeningLeavesTheButtonsDeadWhileTheWindowCloses) {
   WriteAsset("templates/popups/Slow.json", kSlowWindow);
   StartService(R"({"$type": "PopUpSettings",
