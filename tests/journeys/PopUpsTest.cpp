@@ -2,6 +2,7 @@
 
 #include "driver/Protocol.h"
 #include "engine/text/Text.h"
+#include "gallery/Gallery.h"
 #include "journeys/Journey.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
@@ -17,6 +18,15 @@ using game::PopUpResponse;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The last names of the buttons within reach.
+std::vector<std::string> Buttons(const driver::View& view) {
+  std::vector<std::string> names;
+  for (const auto& button : view.buttons) {
+    names.push_back(button.path.substr(button.path.rfind('/') + 1));
+  }
+  return names;
+}
 
 /// The shipped pop-ups over the splash, with a whole-screen one of the shipped base as well.
 class PopUpsTest : public Journey {
@@ -41,14 +51,6 @@ class PopUpsTest : public Journey {
     driver::View view = player.Look();
     EXPECT_THAT(view.problems, IsEmpty());
     return view;
-  }
-
-  static std::vector<std::string> Buttons(const driver::View& view) {
-    std::vector<std::string> names;
-    for (const auto& button : view.buttons) {
-      names.push_back(button.path.substr(button.path.rfind('/') + 1));
-    }
-    return names;
   }
 
   /// Keeps a picture where SHOTS names a folder, for a person to look at.
@@ -163,6 +165,58 @@ INSTANTIATE_TEST_SUITE_P(
                   "будет потерян.",
                   "Продолжить", "Отменить"}),
     [](const auto& info) { return info.param.name; });
+
+/// The gallery's page of pop-ups, played through the driver's own commands.
+class PopUpsPageTest : public Journey, public engine::Tracked {
+ protected:
+  PopUpsPageTest() {
+    gallery::Install(setup);
+    setup.firstScene = "PopUps";
+    gallery::happened.Add(this, [this](const std::string& what) { happened.push_back(what); });
+  }
+
+  static void Do(Player& player, const std::string& line) {
+    EXPECT_EQ(driver::Answer(player, line), R"({"ok":true})") << line;
+  }
+  static driver::View Look(Player& player) {
+    driver::View view = player.Look();
+    EXPECT_THAT(view.problems, IsEmpty());
+    return view;
+  }
+
+  std::vector<std::string> happened;
+};
+
+TEST_F(PopUpsPageTest, EachKindOpensFromItsButtonAndAnswers) {
+  Launch([this](Player& player) {
+    Do(player, "run 1");
+    EXPECT_THAT(happened, ElementsAre("pop-ups ready"));
+    EXPECT_THAT(Buttons(Look(player)), ElementsAre("Message", "Question", "Panel", "Toast"));
+
+    player.TapButton("Question");
+    player.Run(0.5);
+    EXPECT_THAT(Look(player).popups, ElementsAre("Sure_Custom"));
+    player.TapButton("No");
+    player.Run(0.5);
+    player.TapButton("Message");
+    player.Run(0.5);
+    player.TapButton("Background");
+    player.Run(0.5);
+
+    player.TapButton("Panel");
+    player.Run(0.5);
+    EXPECT_THAT(Look(player).popups, ElementsAre("Sample"));
+    Do(player, "back");
+    player.Run(0.5);
+    EXPECT_THAT(Look(player).popups, IsEmpty());
+
+    player.TapButton("Toast");
+    player.Run(0.5);
+    EXPECT_NE(Look(player).FindText("Pill/Text"), nullptr);
+    EXPECT_THAT(happened, ElementsAre("pop-ups ready", "Sure_Custom No", "Default ClickOutside",
+                                      "opened Sample"));
+  });
+}
 
 }  // namespace
 }  // namespace journeys
