@@ -1,9 +1,11 @@
 #include "GameFlow/GameFlow_Template.h"
 
 #include "core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/Scenes.h"
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
 #include "puzzle/ScriptableBBDD/DBReader_Template.h"
+#include "ui/PopUps/PopUp_Template.h"
 
 namespace game {
 
@@ -37,6 +39,11 @@ void GameFlow_Template::ModifyProfile(const game::Profile& modifiedProfile) {
 
 void GameFlow_Template::SaveAndQuit() {
   if (Profile) Profile->Save();
+}
+
+void GameFlow_Template::OnUpdate() {
+  if (NoAndroidBack || !engine::Input::BackPressed()) return;
+  OnAndroidBackButtonPress.Emit(PopUp_Template::IsAnyPopUpActive());
 }
 
 void GameFlow_Template::OnPauseChanged(bool paused) {

@@ -20,6 +20,13 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   /// Null until Initialize has loaded it.
   std::shared_ptr<game::Profile> Profile;
   engine::Signal<game::Profile&> OnProfileChanged;
+  /// Raised once in each frame in which Back goes down, with whether a pop-up was open just before.
+  /// Handlers run in the order in which they subscribed.
+  engine::Signal<bool> OnAndroidBackButtonPress;
+  /// Back reaches nobody while it is set.
+  bool NoAndroidBack = false;
+  /// The flow was made for a test, with a fresh profile that is never saved.
+  static inline bool isThisInstanceTest = false;
 
   /// Unlike i(), this does not search the scenes.
   static bool isInstaceNull() { return !_instance; }
@@ -45,6 +52,7 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   bool isGameScene() const;
 
  private:
+  void OnUpdate() override;
   void OnPauseChanged(bool paused) override;
   void OnQuit() override { SaveAndQuit(); }
 

@@ -45,6 +45,14 @@
 #include "ui/Localization/LocalizationText_TMP.h"
 #include "ui/Localization/Underline.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
+#include "ui/PopUps/FullPanel.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpInitializer.h"
+#include "ui/PopUps/PopUpObject.h"
+#include "ui/ScrollView/ScrollRectEnsureVisible.h"
+#include "ui/ScrollView/ScrollingTextManager.h"
+#include "ui/Toasts/ToastInitializer.h"
+#include "ui/Toasts/ToastObject.h"
 
 namespace app {
 namespace {
@@ -87,6 +95,10 @@ void RegisterTypes() {
   Types::Register<LocalizationPrefs, LocalizationInit, LocalizationText_TMP,
                   LocalizationImageSwitcher>();
   Types::Register<Underline, LocUnderline, LocalizationText_Hyperlink>();
+  Types::Register<PopUp, PopUpSettings, AdvancedPopUpSettings, PopUpObject, PopUpObject_Rate,
+                  PopUp_Rate_YesTextChanger, OpenCustomPopUp, FullPanel>();
+  Types::Register<ToastSettings, ToastObject, ScrollRectEnsureVisible, ScrollingText,
+                  ScrollingTextManager>();
 
   // screens
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
@@ -118,6 +130,7 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer>();
+  Attach<PopUpInitializer, ToastInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();

@@ -11,12 +11,11 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Shows every widget of the engine.", "wordsearch-gallery");
   app::Options options;
   app::DeclareOptions(commandLine, options);
-  std::string scene = "Gallery";
-  commandLine.add_option("--scene", scene, "Gallery, or Kit for the kit of styles and templates");
+  commandLine.add_option("--scene", options.firstScene, "The page to open: Gallery, Kit or PopUps")
+      ->type_name("NAME");
   CLI11_PARSE(commandLine, argc, argv);
 
   gallery::Install(options);
-  options.firstScene = scene;
   gallery::happened.Add([](const std::string& what) { std::cout << what << std::endl; });
   return app::RunProgram([&] { app::PlayInWindow(options); });
 }

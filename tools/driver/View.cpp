@@ -4,6 +4,8 @@
 #include "engine/input/PointerTargets.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/text/Text.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpObject.h"
 
 namespace driver {
 namespace {
@@ -43,6 +45,22 @@ std::vector<View::Text> VisibleTexts(const platform::Viewport& viewport) {
   return texts;
 }
 
+/// The presets of the open windows, then the open whole-screen pop-ups, by alias.
+std::vector<std::string> OpenPopUps() {
+  std::vector<std::string> open;
+  for (const auto& [alias, windows] : game::PopUp_Template::PrefabsPool) {
+    for (const auto& window : windows) {
+      if (window && window->InUse() && window->myConfig) open.push_back(window->myConfig->Alias);
+    }
+  }
+  if (const auto service = game::PopUp_Template::i()) {
+    for (const auto& [alias, screen] : service->AdvancedPopUps) {
+      if (screen && screen->Owner().IsActive()) open.push_back(alias);
+    }
+  }
+  return open;
+}
+
 template <class Item>
 const Item* FindByPathEnd(const std::vector<Item>& items, std::string_view pathEnd) {
   const std::string end = "/" + std::string(pathEnd);
@@ -57,6 +75,7 @@ const Item* FindByPathEnd(const std::vector<Item>& items, std::string_view pathE
 View View::OfScreen(const platform::Viewport& viewport) {
   View view;
   view.scene = engine::Scenes::Active();
+  view.popups = OpenPopUps();
   view.texts = VisibleTexts(viewport);
   for (const engine::ReachableButton& button : engine::ReachableButtons()) {
     view.buttons.push_back({button.object->Path(), BoxOf(button.rect, viewport)});
