@@ -1,6 +1,8 @@
 #include "engine/scenes/Types.h"
 #include "engine/tasks/Time.h"
 #include "game/GameTest.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 #include "ui/ScrollView/ScrollingTextManager.h"
 
 namespace game {
@@ -112,6 +114,7 @@ TEST_F(ScrollingTextTest, AddedTimeRisesFromTheTimerOnceHoweverOftenTheManagerWa
 }
 
 TEST_F(ScrollingTextTest, AHiddenWordsTextStartsAtItsMiddleWithinTheScreen) {
+  Localization::Initialize(std::make_shared<LocalizationPrefs>(), Language::English, false, {});
   RunFrames();
   const auto launch = [](int length) {
     GEvent_Data_WordWritten found;
@@ -125,7 +128,8 @@ TEST_F(ScrollingTextTest, AHiddenWordsTextStartsAtItsMiddleWithinTheScreen) {
   // One letter, at the left edge: nearer to it than half the text, so the text moves in.
   const float leftEdge = engine::Screen::ScreenToWorld({0, 0}).x;
   EXPECT_NEAR(launch(1).x, leftEdge + 150 / 175.0f, 1e-3);
-  EXPECT_EQ(Manager().hiddenPool.back()->text->text, "<HIDDEN_WORD_FOUND>");
+  EXPECT_EQ(Manager().hiddenPool.back()->text->text,
+            Localization::Translate("<HIDDEN_WORD_FOUND>"));
   // A word off the board shows nothing.
   GEvent_Data_WordWritten lost;
   lost.Word = game::Word({9, 9}, {9, 9});
