@@ -19,6 +19,7 @@
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
+#include "screens/ImageDictionary/ImageDictionaryInitializer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
@@ -26,10 +27,19 @@
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
+#include "ui/BackgroundCanvas/BG_Controller.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/Buttons/TButton.h"
+#include "ui/Fades/FadeCanvas.h"
+#include "ui/Fades/Game_FakeFGManager.h"
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationText.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
+#include "ui/Themes/ThemeInitializer.h"
+#include "ui/Themes/ThemeSwitchers.h"
+#include "ui/Themes/ThemeDic.h"
 
 namespace app {
 namespace {
@@ -66,9 +76,16 @@ void RegisterTypes() {
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
   Types::Register<LocalizationText, LoadCSVLoader>();
+  Types::Register<ThemeDic, ThemeItem, ThemeColorSwitcher, ThemeImageSwitcher,
+                  ThemeGradientColorSwitcher, ThemeTMPSwitcher>();
+  Types::Register<BackgroundCanvasSettings, BackgroundCanvasManager, BackgroundCanvas,
+                  BackgroundSwitcher, BG_Controller>();
+  Types::Register<FadeCanvas, FakeFadeCanvas, FakeFadeCanvas_RenderText, FadePopUp, FakeFadePopUp,
+                  GraphicDisabler, Game_FakeFGManager, FakeFGCanvas>();
 
   // screens
   Types::Register<SoundSystem>();
+  Types::Register<ImageDictionary>();
 
   // progression
   Types::Register<QuestTable_BBDD>();
@@ -90,6 +107,12 @@ void AttachModules() {
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
   Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
+
+  // ui
+  Attach<ThemeInitializer, BackgroundCanvasInitializer>();
+
+  // screens
+  Attach<ImageDictionaryInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();
