@@ -19,6 +19,8 @@ class ThemeTypedDic : public SerializableDictionary<std::string, Value> {
  public:
   static constexpr ThemeSourceMembersEnum AssignedSource = Kind;
 
+  using SerializableDictionary<std::string, Value>::SerializableDictionary;
+
   /// What a key gets when ClampDictionary adds it: white for a colour, else the blank.
   static Value AddedValue() {
     if constexpr (Kind == ThemeSourceMembersEnum::Colors) {
