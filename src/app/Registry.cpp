@@ -37,9 +37,9 @@
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationText.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
+#include "ui/Themes/ThemeDic.h"
 #include "ui/Themes/ThemeInitializer.h"
 #include "ui/Themes/ThemeSwitchers.h"
-#include "ui/Themes/ThemeDic.h"
 
 namespace app {
 namespace {

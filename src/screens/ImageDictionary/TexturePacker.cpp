@@ -91,10 +91,10 @@ void TexturePacker::PackTextures(int padding, int maximumAtlasSize) {
   const engine::Vec2 size = GetAtlasSize();
   Rects.clear();
   for (const Placed& place : places) {
-    Rects.push_back(engine::Rect::FromSize(
-        {place.x / size.x, place.y / size.y},
-        {std::min<float>(place.width, size.x - place.x) / size.x,
-         std::min<float>(place.height, size.y - place.y) / size.y}));
+    Rects.push_back(
+        engine::Rect::FromSize({place.x / size.x, place.y / size.y},
+                               {std::min<float>(place.width, size.x - place.x) / size.x,
+                                std::min<float>(place.height, size.y - place.y) / size.y}));
   }
   const auto names = TexturesHelper.Keys();
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -106,10 +106,9 @@ std::shared_ptr<engine::Sprite> TexturePacker::GetImage(const std::string& name)
   const auto found = spritesData.find(name);
   if (found == spritesData.end()) return nullptr;
   const engine::Rect& rect = found->second.Rect;
-  const engine::PixelRect region{static_cast<int>(std::lround(rect.min.x)),
-                                 static_cast<int>(std::lround(rect.min.y)),
-                                 static_cast<int>(std::lround(rect.Width())),
-                                 static_cast<int>(std::lround(rect.Height()))};
+  const engine::PixelRect region{
+      static_cast<int>(std::lround(rect.min.x)), static_cast<int>(std::lround(rect.min.y)),
+      static_cast<int>(std::lround(rect.Width())), static_cast<int>(std::lround(rect.Height()))};
   return std::make_shared<engine::Sprite>(AtlasTexture, region);
 }
 

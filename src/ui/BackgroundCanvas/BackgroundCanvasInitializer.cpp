@@ -14,4 +14,3 @@ void BackgroundCanvasInitializer::Initialize(const ZelkorInitParameters& paramet
 }
 
 }  // namespace game
-

@@ -1,6 +1,5 @@
-#include "ui/Themes/ThemeConfig.h"
-
 #include "GameFlow/GameType.h"
+#include "ui/Themes/ThemeConfig.h"
 
 namespace game {
 namespace {
@@ -8,7 +7,8 @@ namespace {
 /// "GameType." and the name of each game type, in its order.
 std::vector<std::string> GameTypeKeys() {
   std::vector<std::string> keys;
-  for (const auto& [name, type] : NamesOf(GameType{})) keys.push_back("GameType." + std::string(name));
+  for (const auto& [name, type] : NamesOf(GameType{}))
+    keys.push_back("GameType." + std::string(name));
   return keys;
 }
 
@@ -27,7 +27,7 @@ std::vector<std::string> ThemeDefinition::GetElements(ThemeSourceEnum source,
     case ThemeSourceEnum::Game:
       if (member == Sprites) return Joined({"Money"}, GameTypeKeys());
       if (member == Colors) {
-        return {"PreviewColor_PreviewPanel", "PreviewColor_Line",  "LineColor_Hidden",
+        return {"PreviewColor_PreviewPanel", "PreviewColor_Line",   "LineColor_Hidden",
                 "LineColor_FailAnim",        "NormalColor_Letters", "FoundColor_Letters"};
       }
       return {};

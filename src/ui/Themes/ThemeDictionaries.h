@@ -50,7 +50,8 @@ class ThemeTypedDic : public SerializableDictionary<std::string, Value> {
   }
 };
 
-using SpriteThemeDic = ThemeTypedDic<std::shared_ptr<engine::Sprite>, ThemeSourceMembersEnum::Sprites>;
+using SpriteThemeDic =
+    ThemeTypedDic<std::shared_ptr<engine::Sprite>, ThemeSourceMembersEnum::Sprites>;
 using ColorThemeDic = ThemeTypedDic<engine::Color, ThemeSourceMembersEnum::Colors>;
 using StringThemeDic = ThemeTypedDic<std::string, ThemeSourceMembersEnum::Strings>;
 using FloatThemeDic = ThemeTypedDic<float, ThemeSourceMembersEnum::Floats>;

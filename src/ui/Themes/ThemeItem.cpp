@@ -16,8 +16,8 @@ std::string_view NameOf(ThemeSourceEnum source) {
 
 const ThemeSource* ThemeItem::Source(ThemeSourceEnum source) const {
   if (const ThemeSource* found = sources.TryGetValue(source)) return found;
-  Trace::LogError("Theme : " + themeID + " does not cotain source for: " +
-                  std::string(NameOf(source)));
+  Trace::LogError("Theme : " + themeID +
+                  " does not cotain source for: " + std::string(NameOf(source)));
   return nullptr;
 }
 

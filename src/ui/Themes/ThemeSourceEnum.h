@@ -9,8 +9,8 @@ enum class ThemeSourceEnum { Game, Home, LoadingScreen, Calendar, PopUps, Tourna
 
 inline engine::EnumNames<ThemeSourceEnum> NamesOf(ThemeSourceEnum) {
   using enum ThemeSourceEnum;
-  return {{"Game", Game},         {"Home", Home},         {"LoadingScreen", LoadingScreen},
-          {"Calendar", Calendar}, {"PopUps", PopUps},     {"Tournaments", Tournaments},
+  return {{"Game", Game},         {"Home", Home},     {"LoadingScreen", LoadingScreen},
+          {"Calendar", Calendar}, {"PopUps", PopUps}, {"Tournaments", Tournaments},
           {"WinPanel", WinPanel}};
 }
 

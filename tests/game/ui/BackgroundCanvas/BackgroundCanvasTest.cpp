@@ -54,9 +54,9 @@ TEST_F(BackgroundCanvasTest, TheRankLevelPicksThePictureInTurn) {
     int level;
     std::size_t count, index;
   };
-  for (const auto [level, count, index] : {Case{1, 3, 0}, Case{3, 3, 2}, Case{4, 3, 0},
-                                           Case{0, 3, 0}, Case{-4, 3, 0}, Case{7, 1, 0},
-                                           Case{5, 0, 0}}) {
+  for (const auto [level, count, index] :
+       {Case{1, 3, 0}, Case{3, 3, 2}, Case{4, 3, 0}, Case{0, 3, 0}, Case{-4, 3, 0}, Case{7, 1, 0},
+        Case{5, 0, 0}}) {
     EXPECT_EQ(BackgroundCanvasManager::IndexFor(level, count), index) << level << " of " << count;
   }
 }

@@ -73,8 +73,8 @@ TEST_F(ThemesTest, LookupsAnswerTheValueOrTheBlankOfItsKind) {
   EXPECT_EQ(theme->GetFloat("Nothing", ThemeSourceEnum::Game), 0);
   EXPECT_THAT(TakeLog(), IsEmpty());
   EXPECT_EQ(theme->GetColor("PopUpRewardAmountColor", ThemeSourceEnum::PopUps), kClear);
-  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(
-                             "Theme : defaultTheme does not cotain source for: PopUps")));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(HasSubstr("Theme : defaultTheme does not cotain source for: PopUps")));
 }
 
 TEST_F(ThemesTest, TheRegistryAnswersTheDefaultThemeForAnUnknownId) {
@@ -87,9 +87,8 @@ TEST_F(ThemesTest, TheRegistryAnswersTheDefaultThemeForAnUnknownId) {
   EXPECT_EQ(ThemeManager::GetTheme("dawn"), ThemeManager::GetDefaultTheme());
 
   std::vector<std::string> told;
-  ThemeManager::OnThemeChanged.Add(this, [&](const ThemeManager::Theme& theme) {
-    told.push_back(theme->ThemeID());
-  });
+  ThemeManager::OnThemeChanged.Add(
+      this, [&](const ThemeManager::Theme& theme) { told.push_back(theme->ThemeID()); });
   EXPECT_FALSE(ThemeManager::SelectTheme("dawn"));
   EXPECT_EQ(ThemeManager::CurrentSelectedTheme, "defaultTheme");
   EXPECT_TRUE(ThemeManager::SelectTheme("night"));
@@ -128,8 +127,9 @@ TEST_F(ThemesTest, SwitchersApplyTheirValueWhenEnabled) {
   EXPECT_EQ(At<engine::Text>("Label").font, engine::Resources::Load<engine::Font>("Bold"));
 
   // The theme gains the sprite: the next enabling shows it again.
-  ThemeManager::GetTheme()->sources.At(ThemeSourceEnum::Game).spriteDic.Set(
-      "Gone", engine::Resources::Load<engine::Sprite>("shapes/circle"));
+  ThemeManager::GetTheme()
+      ->sources.At(ThemeSourceEnum::Game)
+      .spriteDic.Set("Gone", engine::Resources::Load<engine::Sprite>("shapes/circle"));
   At("NoIcon").SetActive(false);
   At("NoIcon").SetActive(true);
   EXPECT_TRUE(At<engine::Image>("NoIcon").sprite);
@@ -193,10 +193,10 @@ TEST_F(ThemesTest, TheShippedThemeFillsEveryKeyOfTheSchema) {
     EXPECT_TRUE(theme->GetSprite(key, PopUps)) << key;
   }
   EXPECT_GE(theme->ColorDic_LineRenderers.Count(), 12);
-  EXPECT_THAT(ThemeDefinition::GetElements(WinPanel, ThemeSourceMembersEnum::Sprites),
-              ElementsAre("GameType.Menu", "GameType.Normal", "GameType.Multiplayer",
-                          "GameType.Calendar", "GameType.RadaLink", "GameType.Custom",
-                          "GameType.Phrase"));
+  EXPECT_THAT(
+      ThemeDefinition::GetElements(WinPanel, ThemeSourceMembersEnum::Sprites),
+      ElementsAre("GameType.Menu", "GameType.Normal", "GameType.Multiplayer", "GameType.Calendar",
+                  "GameType.RadaLink", "GameType.Custom", "GameType.Phrase"));
   EXPECT_THAT(ThemeDefinition::GetElements(Home, ThemeSourceMembersEnum::Colors), IsEmpty());
 }
 
