@@ -6,6 +6,7 @@
 #include "game/GameTest.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
+#include "ui/SortingOrders.h"
 
 namespace game {
 namespace {
@@ -239,6 +240,18 @@ TEST_F(BackgroundCanvasTest, ASwitcherShowsAReservedPicture) {
   EXPECT_EQ(At<engine::Image>("Known").sprite, Picture("lake"));
   EXPECT_FALSE(At<engine::Image>("Unknown").sprite);
   EXPECT_FALSE(At<engine::Image>("Unknown").IsEnabled());
+}
+
+TEST_F(BackgroundCanvasTest, TheTitleStandsOnAKeptCanvasUnderEverything) {
+  const auto splash = engine::Resources::ReadJson("scenes/Splash.json");
+  ASSERT_TRUE(splash);
+  const engine::Json* found = nullptr;
+  for (const engine::Json& object : splash->At("objects").AsArray()) {
+    if (object.At("components").Find("BackgroundCanvas")) found = &object.At("components");
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->At("Canvas").At("sortingOrder").AsInteger(), SortingOrder::Background);
+  EXPECT_TRUE(found->At("BackgroundCanvas").At("dontDestroyOnLoad").AsBool());
 }
 
 }  // namespace
