@@ -19,6 +19,7 @@
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
+#include "screens/ImageDictionary/ImageDictionaryInitializer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "screens/SoundFrameWork/SoundSystemInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
@@ -27,6 +28,10 @@
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
+#include "ui/BackgroundCanvas/BG_Controller.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/Buttons/TButton.h"
 #include "ui/Buttons/TButton_Extended.h"
 #include "ui/Buttons/TButton_Extended_instanceNuller.h"
@@ -35,6 +40,8 @@
 #include "ui/Effects/UIGradient.h"
 #include "ui/Effects/UIGradient_Anim.h"
 #include "ui/Effects/UIRayCastReciever.h"
+#include "ui/Fades/FadeCanvas.h"
+#include "ui/Fades/Game_FakeFGManager.h"
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocUnderline.h"
 #include "ui/Localization/LocalizationImageSwitcher.h"
@@ -51,6 +58,9 @@
 #include "ui/PopUps/PopUpObject.h"
 #include "ui/ScrollView/ScrollRectEnsureVisible.h"
 #include "ui/ScrollView/ScrollingTextManager.h"
+#include "ui/Themes/ThemeDic.h"
+#include "ui/Themes/ThemeInitializer.h"
+#include "ui/Themes/ThemeSwitchers.h"
 #include "ui/Toasts/ToastInitializer.h"
 #include "ui/Toasts/ToastObject.h"
 
@@ -99,10 +109,17 @@ void RegisterTypes() {
                   PopUp_Rate_YesTextChanger, OpenCustomPopUp, FullPanel>();
   Types::Register<ToastSettings, ToastObject, ScrollRectEnsureVisible, ScrollingText,
                   ScrollingTextManager>();
+  Types::Register<ThemeDic, ThemeItem, ThemeColorSwitcher, ThemeImageSwitcher,
+                  ThemeGradientColorSwitcher, ThemeTMPSwitcher>();
+  Types::Register<BackgroundCanvasSettings, BackgroundCanvasManager, BackgroundCanvas,
+                  BackgroundSwitcher, BG_Controller>();
+  Types::Register<FadeCanvas, FakeFadeCanvas, FakeFadeCanvas_RenderText, FadePopUp, FakeFadePopUp,
+                  GraphicDisabler, Game_FakeFGManager, FakeFGCanvas>();
 
   // screens
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
   Types::Register<SoundSettings, SoundStoreSettings>();
+  Types::Register<ImageDictionary>();
 
   // progression
   Types::Register<QuestTable_BBDD>();
@@ -127,10 +144,11 @@ void AttachModules() {
 
   // ui
   Attach<LocalizationInitializer>();
+  Attach<ThemeInitializer, BackgroundCanvasInitializer>();
+  Attach<PopUpInitializer, ToastInitializer>();
 
   // screens
-  Attach<SoundSystemInitializer>();
-  Attach<PopUpInitializer, ToastInitializer>();
+  Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();

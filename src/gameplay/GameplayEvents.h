@@ -5,12 +5,10 @@
 
 #include "core/GEvent.h"
 #include "gameplay/CheckWordResult.h"
+#include "gameplay/GEvent_GC_InitializeSatellites.h"
 #include "puzzle/WordSearch/Word.h"
 
 namespace game {
-
-/// The game scene is ready: every satellite sets itself up for the level.
-struct GEvent_GC_InitializeSatellites : GEvent<GEvent_GC_InitializeSatellites> {};
 
 /// A released selection was judged.
 struct GEvent_Data_WordWritten : GEvent<GEvent_Data_WordWritten> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/Experience/ExperienceSnapshot.h"
 #include "progression/Experience/ExperienceType.h"
 
 namespace game {
@@ -9,6 +10,8 @@ class ExperienceManager {
  public:
   /// 0 for a track that does not exist.
   static int GetLevel(ExperienceType /*type*/) { return 0; }
+  /// Level 0 for a track that does not exist.
+  static ExperienceSnapshot GetCurrentSnapshot(ExperienceType /*type*/) { return {}; }
 };
 
 }  // namespace game

@@ -2,32 +2,9 @@
 
 #include "engine/base/Color.h"
 #include "engine/graphics/Graphic.h"
+#include "ui/Effects/IUI_GrandientAnimable.h"
 
 namespace game {
-
-/// A gradient whose offset and angle can be animated.
-class IUI_GrandientAnimable {
- public:
-  virtual float m_offset() const = 0;
-  virtual void m_offset(float value) = 0;
-  virtual float m_angle() const = 0;
-  virtual void m_angle(float value) = 0;
-
- protected:
-  ~IUI_GrandientAnimable() = default;
-};
-
-/// A gradient whose two colours can be animated.
-class IUI_GrandientAnimable_HasColors {
- public:
-  virtual engine::Color m_color1() const = 0;
-  virtual void m_color1(engine::Color value) = 0;
-  virtual engine::Color m_color2() const = 0;
-  virtual void m_color2(engine::Color value) = 0;
-
- protected:
-  ~IUI_GrandientAnimable_HasColors() = default;
-};
 
 /// Colours the graphics on its object with a linear gradient between two colours, at any angle. At
 /// angle 0 it runs from the second colour at the bottom to the first at the top, at 90 from the
