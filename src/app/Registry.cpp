@@ -28,6 +28,8 @@
 #include "services/Version/VersionCode.h"
 #include "ui/Buttons/TButton.h"
 #include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/LocalizationInitializer.h"
+#include "ui/Localization/LocalizationPrefs.h"
 #include "ui/Localization/LocalizationText.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 
@@ -66,6 +68,7 @@ void RegisterTypes() {
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
   Types::Register<LocalizationText, LoadCSVLoader>();
+  Types::Register<LocalizationPrefs, LocalizationInit>();
 
   // screens
   Types::Register<SoundSystem>();
@@ -90,6 +93,9 @@ void AttachModules() {
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
   Attach<AlgDiffInitialize, AlgDiffLegacy_Initializer>();
+
+  // ui
+  Attach<LocalizationInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad>();

@@ -156,7 +156,7 @@ class Check {
     }
 
     game::LoadCSVLoader::CalculateDictAndLanguages(
-        *text, [&](std::optional<game::LocalizationTable> table, auto) {
+        std::string_view(*text), [&](std::optional<game::LocalizationTable> table, auto) {
           if (!table) return Note(path + ":1: the game reads no texts from the file");
           for (const auto& [key, texts] : *table) {
             std::vector<std::string>& missing = missingLanguages_[key];
