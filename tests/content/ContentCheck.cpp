@@ -32,6 +32,7 @@ const std::vector<std::string> kTextFiles = {"localization/Localization_Template
                                              "localization/Localization_Child.csv"};
 const std::vector<std::string> kFonts = {"Body", "Bold"};
 const std::string kSoundStore = "settings/SoundStoreSettings.json";
+const std::string kRemoteTexts = "settings/remote/LOCALIZATION";
 
 std::string At(const engine::Place& place) {
   return fmt::format("{}:{}", place.file ? *place.file : std::string("?"), place.line);
@@ -82,6 +83,8 @@ class Check {
     for (const std::string folder :
          {"scenes", "templates", "settings", "animations", "animators", "styles"}) {
       for (const std::string& name : Resources::List(folder, ".json")) {
+        // The remote texts define keys rather than name them.
+        if (folder + '/' + name == kRemoteTexts) continue;
         FindKeys(folder + '/' + name + ".json");
       }
     }

@@ -59,6 +59,8 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
   for (const auto& [name, component] : brokenReferences) {
     WriteAsset("templates/broken/" + name + ".json", "{\"components\": {\n" + component + "}}");
   }
+  WriteAsset("settings/remote/LOCALIZATION.json",
+             R"({"localizationData": {"Key": "EN,ES", "<REMOTE>": "Remote,Remoto"}})");
   WriteAsset("settings/SoundStoreSettings.json", R"({"$type": "SoundStoreSettings",
       "Sounds": [{"Alias": "click"}], "Musics": [{"Alias": "music"}]})");
 
@@ -97,6 +99,8 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
                                          HasSubstr(name))));
   }
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("KnownSound"))));
+  // The remote texts define their keys.
+  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("LOCALIZATION"))));
   // A key that the child file gives is known, whichever file names it.
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("key <CHILD>"))));
 }
