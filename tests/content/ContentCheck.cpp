@@ -85,7 +85,7 @@ class Check {
       for (const std::string& name : Resources::List(folder, ".json")) {
         // The remote texts define keys rather than name them.
         if (folder + '/' + name == kRemoteTexts) continue;
-        FindKeys(folder + '/' + name + ".json");
+        FindNames(folder + '/' + name + ".json");
       }
     }
     return std::move(problems_);
@@ -278,21 +278,22 @@ class Check {
     }
   }
 
-  // The keys that content names ----------------------------------------------------------------
+  // The keys and sounds that content names
+  // ----------------------------------------------------------------
 
-  void FindKeys(const std::string& path) {
+  void FindNames(const std::string& path) {
     Try(path, [&] {
-      if (const std::optional<Json> json = Resources::ReadJson(path)) FindKeys(*json, "");
+      if (const std::optional<Json> json = Resources::ReadJson(path)) FindNames(*json, "");
     });
   }
 
   /// Looks through every value for the texts and sounds that it names; `field` is the name of the
   /// member that holds it, if it is one.
-  void FindKeys(const Json& json, const std::string& field) {
+  void FindNames(const Json& json, const std::string& field) {
     if (json.IsArray()) {
-      for (const Json& element : json.AsArray()) FindKeys(element, "");
+      for (const Json& element : json.AsArray()) FindNames(element, "");
     } else if (json.IsObject()) {
-      for (const auto& [name, value] : json.AsObject()) FindKeys(value, name);
+      for (const auto& [name, value] : json.AsObject()) FindNames(value, name);
     } else if (json.IsString()) {
       const std::string& text = json.AsString();
       if (text.empty()) return;
