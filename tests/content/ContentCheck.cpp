@@ -117,7 +117,7 @@ class Check {
     }
   }
 
-  // The texts ----------------------------------------------------------------------------------
+  // The texts -------------------------------------------------------------------------------------
 
   /// Checks the file line by line, as its authors see it, then has the game's own reader read it.
   void ReadTexts(const std::string& path) {
@@ -207,7 +207,7 @@ class Check {
     }
   }
 
-  // The assets ---------------------------------------------------------------------------------
+  // The assets ------------------------------------------------------------------------------------
 
   template <class Load>
   void LoadEach(const std::string& folder, const std::string& extension, Load load) {
@@ -244,7 +244,7 @@ class Check {
              [](const std::string& name) { return engine::AudioClip::LoadAsset(name) != nullptr; });
   }
 
-  // The sounds --------------------------------------------------------------------------------
+  // The sounds ------------------------------------------------------------------------------------
 
   /// The aliases of the sound store, by which content names its sounds.
   void ReadSoundAliases() {
@@ -278,7 +278,7 @@ class Check {
     }
   }
 
-  // The keys and sounds that content names
+  // The keys and sounds that content names --------------------------------------------------------
   // ----------------------------------------------------------------
 
   void FindNames(const std::string& path) {
