@@ -2,24 +2,85 @@
 
 #include "app/Registry.h"
 #include "content/ContentCheck.h"
+#include "engine/scenes/Resources.h"
+#include "engine/scenes/TreeLoader.h"
 #include "support/EngineTest.h"
+#include "ui/Localization/Localization.h"
 
 namespace content {
 namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class ContentCheckTest : public support::EngineTest {
  protected:
   ContentCheckTest() { app::RegisterTypes(); }
+
+  /// Shows every template at rest in each language in turn, and answers the texts that do not
+  /// fit, as "LANGUAGE: FILE: what".
+  std::vector<std::string> Misfits() {
+    game::Localization::Initialize(nullptr, game::Language::English, false, {});
+    std::string entries;
+    std::map<std::string, std::string> templateOf;
+    for (const std::string& name : engine::Resources::List("templates", ".json")) {
+      try {
+        engine::LoadTemplateTree(name);
+      } catch (const engine::DataError&) {
+        continue;  // CheckContent reports it
+      }
+      std::string place = "Fit" + std::to_string(templateOf.size());
+      templateOf[place] = name;
+      entries += fmt::format(R"({}{{"name": "{}", "components": {{"Canvas": {{}}}},
+                               "children": [{{"template": "{}"}}]}})",
+                             entries.empty() ? "" : ",", place, name);
+    }
+    LoadObjects(entries);
+    TakeLog();  // what a template says when it starts on its own is not the concern here
+
+    std::vector<std::string> misfits;
+    for (const std::string& code : kLanguages) {
+      game::Localization::ChangeLanguage(code);
+      RunFrames(2);
+      for (const std::string& message : TakeLog()) {
+        if (message.find("overflows its box") == std::string::npos &&
+            message.find("has no glyph") == std::string::npos) {
+          continue;
+        }
+        const std::size_t slash = message.find('/');
+        const auto found = templateOf.find(message.substr(0, slash));
+        if (found == templateOf.end()) continue;
+        misfits.push_back(fmt::format("{}: templates/{}.json: {}", code, found->second,
+                                      message.substr(slash + 1)));
+      }
+    }
+    return misfits;
+  }
 };
 
 TEST_F(ContentCheckTest, TheShippedContentIsSound) {
   const std::vector<std::string> problems = CheckContent();
   EXPECT_THAT(problems, IsEmpty()) << fmt::format("{}", fmt::join(problems, "\n"));
+}
+
+// Every template is shown at rest in each language, and each of its texts must fit its box.
+TEST_F(ContentCheckTest, EveryTemplateFitsItsTextsInEveryLanguage) {
+  const std::vector<std::string> misfits = Misfits();
+  EXPECT_THAT(misfits, IsEmpty()) << fmt::format("{}", fmt::join(misfits, "\n"));
+}
+
+TEST_F(ContentCheckTest, ReportsATextThatOverflowsInOneLanguage) {
+  WriteAsset("localization/Localization_Child.csv",
+             "KEY,EN,ES,FR,DE,PT,RU\n<GO>,Go,Ir,Va,Losgehtsjetzt,Vai,Иди\n");
+  WriteAsset("templates/Tight.json", R"({"size": [200, 80], "components": {
+      "LocalizationText": {"Key": "<GO>", "fontSize": 40, "wrap": false}}})");
+  const std::vector<std::string> misfits = Misfits();
+  EXPECT_THAT(misfits, ElementsAre(AllOf(StartsWith("DE: templates/Tight.json: "),
+                                         HasSubstr("\"Losgehtsjetzt\" overflows its box"))));
 }
 
 // Each broken file below stands beside the shipped ones, and must be reported at its place.
