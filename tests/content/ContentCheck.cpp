@@ -279,7 +279,6 @@ class Check {
   }
 
   // The keys and sounds that content names --------------------------------------------------------
-  // ----------------------------------------------------------------
 
   void FindNames(const std::string& path) {
     Try(path, [&] {
