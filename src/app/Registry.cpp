@@ -28,9 +28,14 @@
 #include "services/Version/VersionCode.h"
 #include "ui/Buttons/TButton.h"
 #include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/LocUnderline.h"
+#include "ui/Localization/LocalizationImageSwitcher.h"
 #include "ui/Localization/LocalizationInitializer.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/Localization/LocalizationText.h"
+#include "ui/Localization/LocalizationText_Hyperlink.h"
+#include "ui/Localization/LocalizationText_TMP.h"
+#include "ui/Localization/Underline.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 
 namespace app {
@@ -68,7 +73,9 @@ void RegisterTypes() {
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
   Types::Register<LocalizationText, LoadCSVLoader>();
-  Types::Register<LocalizationPrefs, LocalizationInit>();
+  Types::Register<LocalizationPrefs, LocalizationInit, LocalizationText_TMP,
+                  LocalizationImageSwitcher>();
+  Types::Register<Underline, LocUnderline, LocalizationText_Hyperlink>();
 
   // screens
   Types::Register<SoundSystem>();

@@ -210,7 +210,7 @@ std::shared_ptr<LocalizationPrefs> Localization::myPreferences() {
   if (!prefs_ && !loadingPrefs_) {
     loadingPrefs_ = true;
     ++pendingLoads;
-    std::weak_ptr<Localization> self = instance_.get() == this ? instance_ : nullptr;
+    std::weak_ptr<Localization> self = weak_from_this();
     Loader(loader_).Start(Loader(loader_).LoadPrefs(
         LocalizationPrefs::ResourceName, [self](std::shared_ptr<LocalizationPrefs> prefs) {
           if (const auto instance = self.lock()) {

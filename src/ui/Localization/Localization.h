@@ -35,7 +35,7 @@ using LocalizationTable =
 /// The module "Localization" builds the table once, from the remote texts over the game's two CSV
 /// files. Whatever asks for the service before that gets the two files alone, loaded over a few
 /// frames. Main thread only.
-class Localization {
+class Localization : public std::enable_shared_from_this<Localization> {
  public:
   using Arguments = std::vector<std::string>;
 
@@ -105,6 +105,8 @@ class Localization {
   /// The language that the device is set to; Unknown if it is none of ours.
   static Language DeviceLanguage();
 
+  /// The language itself, or for Unknown the selected one, which is Unknown before there is one.
+  static Language Resolve(Language language);
   /// The player's language; Unknown, with an error, before the service has been set up.
   static Language SelectedLanguage();
   /// Tells OnLanguageChange if the language is another.
@@ -154,7 +156,6 @@ class Localization {
   static inline engine::Signal<Language> OnLanguageChange;
 
  private:
-  static Language Resolve(Language language);
   static const SerializableDictionary<Language, std::string>* Row(std::string_view key);
   static const LocalizationPrefs* Prefs();
   static void Install(std::shared_ptr<Localization> instance);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationFollower.h"
 
 namespace game {
 
@@ -47,9 +48,10 @@ void LocalizationText::Translate(const std::string& key, Language language,
 void LocalizationText::Show(const std::string& answer, Language language, bool allCaps) {
   if (answer == "[er1]" || answer == "[er2]") {
     if (Key.empty()) return;
-    engine::Log::Error(answer == "[er1]" ? "Localization Error: Language not found: " +
-                                               Localization::LanguageToString(language)
-                                         : "Localization Error: Key not found: " + Key);
+    engine::Log::Error(answer == "[er1]"
+                           ? "Localization Error: Language not found: " +
+                                 Localization::LanguageToString(Localization::Resolve(language))
+                           : "Localization Error: Key not found: " + Key);
     return;
   }
   text = allCaps ? engine::utf8::ToUpper(answer) : answer;
@@ -88,12 +90,7 @@ void LocalizationText::SetUntrustedText(std::string shown) {
 
 void LocalizationText::OnEnabled() {
   engine::Text::OnEnabled();
-  Localization::OnLanguageChange.Add(this, &LocalizationText::OnLanguageChanged);
-  if (Localization::Initilized) {
-    Translate(Language::Unknown);
-  } else {
-    Localization::AfterInitialize.Add(this, [this] { Translate(Language::Unknown); });
-  }
+  FollowLanguage(*this, &LocalizationText::OnLanguageChanged);
 }
 
 void LocalizationText::OnDisabled() {
