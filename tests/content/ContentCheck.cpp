@@ -1,0 +1,334 @@
+#include "content/ContentCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Utf8.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scenes/Resources.h"
+#include "engine/scenes/Settings.h"
+#include "engine/scenes/Styles.h"
+#include "engine/scenes/TreeLoader.h"
+#include "engine/text/Font.h"
+#include "ui/Localization/LoadCSVLoader.h"
+
+namespace content {
+namespace {
+
+using engine::DataError;
+using engine::Json;
+using engine::Resources;
+
+const std::vector<std::string> kTextFiles = {"localization/Localization_Template.csv",
+                                             "localization/Localization_Child.csv"};
+const std::vector<std::string> kFonts = {"Body", "Bold"};
+const std::string kSoundStore = "settings/SoundStoreSettings.json";
+const std::string kRemoteTexts = "settings/remote/LOCALIZATION";
+
+std::string At(const engine::Place& place) {
+  return fmt::format("{}:{}", place.file ? *place.file : std::string("?"), place.line);
+}
+
+std::vector<std::string> Split(std::string_view line, char separator) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = line.find(separator, start);
+    cells.emplace_back(line.substr(start, end - start));
+    if (end == std::string_view::npos) return cells;
+    start = end + 1;
+  }
+}
+
+std::string Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+/// The positional markers of a text: "#1#", "#2#"...
+std::multiset<std::string> Markers(const std::string& text) {
+  static const std::regex marker("#[0-9]+#");
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), marker);
+       it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+std::string Joined(const std::multiset<std::string>& markers) {
+  std::string joined;
+  for (const std::string& marker : markers) joined += (joined.empty() ? "" : " ") + marker;
+  return joined.empty() ? "none" : joined;
+}
+
+class Check {
+ public:
+  std::vector<std::string> Run() {
+    LoadFonts();
+    for (const std::string& file : kTextFiles) ReadTexts(file);
+    LoadAssets();
+    ReadSoundAliases();
+    for (const std::string folder :
+         {"scenes", "templates", "settings", "animations", "animators", "styles"}) {
+      for (const std::string& name : Resources::List(folder, ".json")) {
+        // The remote texts define keys rather than name them.
+        if (folder + '/' + name == kRemoteTexts) continue;
+        FindNames(folder + '/' + name + ".json");
+      }
+    }
+    return std::move(problems_);
+  }
+
+ private:
+  void Note(std::string problem) { problems_.push_back(std::move(problem)); }
+
+  /// Runs a load, noting what it throws.
+  void Try(const std::string& what, const std::function<void()>& load) {
+    try {
+      load();
+    } catch (const DataError& error) {
+      Note(error.what());
+    } catch (const std::exception& error) {
+      Note(fmt::format("{}: {}", what, error.what()));
+    }
+  }
+
+  void LoadFonts() {
+    for (const std::string& name : kFonts) {
+      Try("fonts/" + name + ".json", [&] {
+        if (auto font = engine::Font::LoadAsset(name)) {
+          fonts_.emplace_back(name, font);
+        } else {
+          Note("fonts/" + name + ".json: there is no such font");
+        }
+      });
+    }
+  }
+
+  // The texts -------------------------------------------------------------------------------------
+
+  /// Checks the file line by line, as its authors see it, then has the game's own reader read it.
+  void ReadTexts(const std::string& path) {
+    const std::optional<std::string> text = Resources::ReadFile(path);
+    if (!text) return Note(path + ":0: the file is missing");
+
+    const std::vector<std::string> lines = Split(*text, '\n');
+    const std::vector<std::string> header = Split(Trim(lines.front()), ',');
+    std::vector<std::string> expected = {"KEY"};
+    expected.insert(expected.end(), kLanguages.begin(), kLanguages.end());
+    if (header != expected) {
+      Note(fmt::format("{}:1: the header must be \"{}\"", path, fmt::join(expected, ",")));
+    }
+
+    std::map<std::string, int> rowOfKey;
+    std::map<std::string, std::vector<std::string>> cellsOfKey;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+      if (lines[index].empty()) continue;
+      const std::string here = fmt::format("{}:{}", path, index + 1);
+      const std::vector<std::string> cells = Split(Trim(lines[index]), ',');
+      const std::string& key = cells.front();
+      if (key.empty()) {
+        Note(here + ": a row without a key");
+        continue;
+      }
+      if (!std::regex_match(key, std::regex("<[A-Za-z0-9_]+>"))) {
+        Note(fmt::format("{}: the key {} must be written in angle brackets", here, key));
+      }
+      if (const auto [earlier, added] = rowOfKey.emplace(key, index + 1); !added) {
+        Note(fmt::format("{}: {} is given again; line {} is lost", here, key, earlier->second));
+      }
+      if (cells.size() != expected.size()) {
+        Note(fmt::format("{}: {} has {} texts, not {}; a comma is written as \";\"", here, key,
+                         cells.size() - 1, kLanguages.size()));
+      }
+      CheckRow(here, key, cells);
+      rows_[key] = here;
+      cellsOfKey[key] = cells;
+    }
+
+    game::LoadCSVLoader::CalculateDictAndLanguages(
+        std::string_view(*text), [&](std::optional<game::LocalizationTable> table, auto) {
+          if (!table) return Note(path + ":1: the game reads no texts from the file");
+          for (const auto& [key, texts] : *table) {
+            std::vector<std::string>& missing = missingLanguages_[key];
+            missing.clear();
+            const std::vector<std::string>& cells = cellsOfKey[key];
+            for (std::size_t index = 0; index < kLanguages.size(); ++index) {
+              const std::string& code = kLanguages[index];
+              const std::string* found =
+                  texts.TryGetValue(game::Localization::StringToLanguage(code));
+              if (!found || found->empty()) {
+                missing.push_back(code);
+                continue;
+              }
+              // What the game shows is what the file says, with ";" for a comma.
+              if (index + 1 >= cells.size() || cells[index + 1].empty()) continue;
+              std::string written = cells[index + 1];
+              std::ranges::replace(written, ';', ',');
+              if (*found != written) {
+                Note(fmt::format("{}: the game reads the {} text of {} as \"{}\"", rows_[key], code,
+                                 key, *found));
+              }
+            }
+          }
+        });
+  }
+
+  void CheckRow(const std::string& here, const std::string& key,
+                const std::vector<std::string>& cells) {
+    const std::size_t count = std::min(cells.size(), kLanguages.size() + 1);
+    for (std::size_t column = 1; column < count; ++column) {
+      const std::string& code = kLanguages[column - 1];
+      const std::string& cell = cells[column];
+      if (cell.empty()) Note(fmt::format("{}: {} has no {} text", here, key, code));
+      if (column > 1 && Markers(cell) != Markers(cells[1])) {
+        Note(fmt::format("{}: {} has the markers {} in {} but {} in EN", here, key,
+                         Joined(Markers(cell)), code, Joined(Markers(cells[1]))));
+      }
+      for (const char32_t character : engine::utf8::Decode(cell)) {
+        for (const auto& [name, font] : fonts_) {
+          if (font->HasGlyph(character)) continue;
+          Note(fmt::format("{}: the {} text of {} holds U+{:04X}, which {} lacks", here, code, key,
+                           static_cast<unsigned>(character), name));
+        }
+      }
+    }
+  }
+
+  // The assets ------------------------------------------------------------------------------------
+
+  template <class Load>
+  void LoadEach(const std::string& folder, const std::string& extension, Load load) {
+    for (const std::string& name : Resources::List(folder, extension)) {
+      const std::string path = folder + '/' + name + extension;
+      Try(path, [&] {
+        if (!load(name)) Note(path + ": the loader finds no such asset");
+      });
+    }
+  }
+
+  void LoadAssets() {
+    Try("styles", [] { engine::Styles::Get(); });
+    LoadEach("scenes", ".json",
+             [](const std::string& name) { return engine::LoadSceneTree(name) != nullptr; });
+    LoadEach("templates", ".json",
+             [](const std::string& name) { return engine::LoadTemplateTree(name) != nullptr; });
+    LoadEach("settings", ".json", [](const std::string& name) {
+      // The built-in values of the remote keys are plain JSON, read by the remote settings.
+      if (name.starts_with("remote/")) {
+        return Resources::ReadJson("settings/" + name + ".json").has_value();
+      }
+      return engine::Settings::LoadAsset(name) != nullptr;
+    });
+    LoadEach("animations", ".json", [](const std::string& name) {
+      return engine::AnimationClip::LoadAsset(name) != nullptr;
+    });
+    LoadEach("animators", ".json", [](const std::string& name) {
+      return engine::StateMachine::LoadAsset(name) != nullptr;
+    });
+    LoadEach("art", ".svg",
+             [](const std::string& name) { return engine::Sprite::LoadAsset(name) != nullptr; });
+    LoadEach("sounds", ".wav",
+             [](const std::string& name) { return engine::AudioClip::LoadAsset(name) != nullptr; });
+  }
+
+  // The sounds ------------------------------------------------------------------------------------
+
+  /// The aliases of the sound store, by which content names its sounds.
+  void ReadSoundAliases() {
+    Try(kSoundStore, [&] {
+      const std::optional<Json> store = Resources::ReadJson(kSoundStore);
+      if (!store) return;
+      soundAliases_.emplace();
+      for (const char* list : {"Sounds", "Musics"}) {
+        if (const Json* entries = store->Find(list)) {
+          for (const Json& entry : entries->AsArray()) {
+            soundAliases_->insert(entry.At("Alias").AsString());
+          }
+        }
+      }
+    });
+  }
+
+  /// A field such as "sound_alias" or "clickSoundAlias" names a sound of the store.
+  static bool NamesASound(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("sound") != std::string::npos && name.ends_with("alias");
+  }
+
+  void CheckSound(const Json& where, const std::string& alias) {
+    if (!soundAliases_) {
+      return Note(fmt::format("{}: the sound \"{}\" is named, but there is no {}",
+                              At(where.Origin()), alias, kSoundStore));
+    }
+    if (!soundAliases_->contains(alias)) {
+      Note(fmt::format("{}: unknown sound \"{}\"", At(where.Origin()), alias));
+    }
+  }
+
+  // The keys and sounds that content names --------------------------------------------------------
+
+  void FindNames(const std::string& path) {
+    Try(path, [&] {
+      if (const std::optional<Json> json = Resources::ReadJson(path)) FindNames(*json, "");
+    });
+  }
+
+  /// Looks through every value for the texts and sounds that it names; `field` is the name of the
+  /// member that holds it, if it is one.
+  void FindNames(const Json& json, const std::string& field) {
+    if (json.IsArray()) {
+      for (const Json& element : json.AsArray()) FindNames(element, "");
+    } else if (json.IsObject()) {
+      for (const auto& [name, value] : json.AsObject()) FindNames(value, name);
+    } else if (json.IsString()) {
+      const std::string& text = json.AsString();
+      if (text.empty()) return;
+      if (field == "Key") return CheckKey(json, text);
+      if (NamesASound(field)) return CheckSound(json, text);
+      static const std::regex key("<[A-Z][A-Z0-9_]*>");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), key);
+           it != std::sregex_iterator(); ++it) {
+        CheckKey(json, it->str());
+      }
+    }
+  }
+
+  void CheckKey(const Json& where, const std::string& key) {
+    const auto found = missingLanguages_.find(key);
+    if (found == missingLanguages_.end()) {
+      return Note(fmt::format("{}: the key {} is in no file of texts", At(where.Origin()), key));
+    }
+    if (!found->second.empty()) {
+      Note(fmt::format("{}: the key {} has no {} text ({})", At(where.Origin()), key,
+                       fmt::join(found->second, ", "), rows_[key]));
+    }
+  }
+
+  std::vector<std::pair<std::string, std::shared_ptr<engine::Font>>> fonts_;
+  /// Of every key that the game reads, the languages in which it has no text.
+  std::map<std::string, std::vector<std::string>> missingLanguages_;
+  /// Where each key is written.
+  std::map<std::string, std::string> rows_;
+  /// None when the game has no sound store.
+  std::optional<std::set<std::string>> soundAliases_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckContent() { return Check().Run(); }
+
+}  // namespace content
