@@ -308,6 +308,8 @@ void Localization::ChangeLanguage(Language language) {
   Trace::Log("LOC: Cambiando Lenguaje a " + LanguageToString(language));
   if (selectedLanguage_ == language) return;
   selectedLanguage_ = language;
+  // The settings say it too, for whoever reads them; the profile keeps the lasting choice.
+  if (instance_ && instance_->prefs_) instance_->prefs_->selectedLanguage = language;
   OnLanguageChange.Emit(language);
 }
 
