@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/objects/World.h"
+#include "gameplay/GameController/GameController_Template.h"
 #include "platform/Device.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/Localization/LoadCSVLoader.h"
@@ -296,23 +297,34 @@ const LocalizationPrefs* Localization::Prefs() {
 
 // ---- Languages -------------------------------------------------------------------------------
 
+std::optional<Language> Localization::Selected() {
+  // Until the settings are there, a game scene that is tried on its own says.
+  if (!Prefs()) {
+    if (const auto* controller = GameController_Template::i()) return controller->Test_Language;
+  }
+  return selectedLanguage_;
+}
+
 Language Localization::SelectedLanguage() {
-  if (!selectedLanguage_) {
+  const auto selected = Selected();
+  if (!selected) {
     Trace::LogError("LOC: Localization NOT PROPERLY INITIALIZED");
     return Language::Unknown;
   }
-  return *selectedLanguage_;
+  return *selected;
 }
 
 void Localization::ChangeLanguage(Language language) {
   Trace::Log("LOC: Cambiando Lenguaje a " + LanguageToString(language));
   if (selectedLanguage_ == language) return;
   selectedLanguage_ = language;
+  // The settings say it too, for whoever reads them; the profile keeps the lasting choice.
+  if (instance_ && instance_->prefs_) instance_->prefs_->selectedLanguage = language;
   OnLanguageChange.Emit(language);
 }
 
 Language Localization::Resolve(Language language) {
-  return language == Language::Unknown ? selectedLanguage_.value_or(language) : language;
+  return language == Language::Unknown ? Selected().value_or(language) : language;
 }
 
 bool Localization::IsLanguagePresent(Language language) {

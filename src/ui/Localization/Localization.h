@@ -115,7 +115,8 @@ class Localization : public std::enable_shared_from_this<Localization> {
 
   /// The language itself, or for Unknown the selected one, which is Unknown before there is one.
   static Language Resolve(Language language);
-  /// The player's language; Unknown, with an error, before the service has been set up.
+  /// The player's language. Before the settings are loaded, that of a game scene tried on its
+  /// own, else Unknown, with an error, until a language is chosen.
   static Language SelectedLanguage();
   /// Tells OnLanguageChange if the language is another.
   static void ChangeLanguage(Language language);
@@ -166,6 +167,8 @@ class Localization : public std::enable_shared_from_this<Localization> {
  private:
   static const SerializableDictionary<Language, std::string>* Row(std::string_view key);
   static const LocalizationPrefs* Prefs();
+  /// The selected language, if there is one yet.
+  static std::optional<Language> Selected();
   static void Install(std::shared_ptr<Localization> instance);
   static void Ready();
 

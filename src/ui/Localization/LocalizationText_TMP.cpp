@@ -34,6 +34,7 @@ void LocalizationText_TMP::Translate(const std::string& key, Language language) 
 std::string LocalizationText_TMP::text() const { return text_ ? text_->text : std::string(); }
 
 void LocalizationText_TMP::OnEnabled() {
+  Shown();
   FollowLanguage(*this, &LocalizationText_TMP::OnLanguageChanged);
 }
 

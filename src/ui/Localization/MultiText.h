@@ -63,5 +63,9 @@ class MultiText {
 
 /// An empty holder is equal to nothing.
 bool operator==(const MultiText& left, std::nullptr_t);
+/// Two holders are equal only when they are one, and it is set.
+inline bool operator==(const MultiText& left, const MultiText& right) {
+  return left.Equals(&right);
+}
 
 }  // namespace game

@@ -109,6 +109,7 @@ TEST_F(LocalizationServiceTest, AChangeOfLanguageIsToldOnceAndOnlyIfItIsAnother)
   Localization::ChangeLanguage(Spanish);
   EXPECT_THAT(told, ElementsAre(Spanish));
   EXPECT_EQ(Localization::Translate("<HELLO>"), "Hola");
+  EXPECT_EQ(Localization::local().myPreferences()->selectedLanguage, Spanish);
 
   // A name that is no language selects none, and the texts fall back to English.
   Localization::ChangeLanguage("Klingon");

@@ -1,5 +1,7 @@
 #include "game/GameTest.h"
+#include "gameplay/GameController/GameController_Template.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,16 @@ TEST_F(LocalizationTest, TheSelectedLanguageNeedsSettingUp) {
   EXPECT_FALSE(Localization::IsLanguagePresent(Language::Unknown));
   Localization::SetTextLanguages({Language::Russian});
   EXPECT_TRUE(Localization::IsLanguagePresent(Language::Unknown));
+}
+
+TEST_F(LocalizationTest, UntilTheSettingsComeAGameSceneTriedAloneSaysTheLanguage) {
+  auto& controller = engine::Object::Create("Controller").Add<GameController_Template>();
+  controller.Test_Language = Language::German;
+  EXPECT_EQ(Localization::SelectedLanguage(), Language::German);
+  EXPECT_EQ(Localization::LanguageShortCodes(Language::Unknown).front(), "DE");
+  Localization::Initialize(std::make_shared<LocalizationPrefs>(), Language::Spanish, false, {});
+  EXPECT_EQ(Localization::SelectedLanguage(), Language::Spanish);
+  EXPECT_EQ(Localization::Translate("<PLAY>"), "Jugar");
 }
 
 TEST_F(LocalizationTest, OnlyTheLanguagesOfTheLoadedTextsArePresent) {

@@ -145,9 +145,15 @@ TEST_F(LocalizationTextTest, APlainTextBesideATranslatorTakesTheTextOnly) {
   Start(English);
   LoadObjects(R"({"name": "Canvas", "components": {"Canvas": {}}, "children": [
       {"name": "Label", "components": {"Text": {"text": "x", "font": "Bold"},
-                                       "LocalizationText_TMP": {"Key": "<PLAY>"}}}]})");
+                                       "LocalizationText_TMP": {"Key": "<PLAY>"}}},
+      {"name": "Stale", "components": {"Text": {"text": "y"},
+                                       "LocalizationText_TMP": {"Key": "<GONE>"}}}]})");
   auto& translator = At<LocalizationText_TMP>("Canvas/Label");
   EXPECT_EQ(translator.text(), "Play");
+  // One that could not translate still reads the text it shows.
+  EXPECT_EQ(At<LocalizationText_TMP>("Canvas/Stale").text(), "y");
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Key not found: <GONE>")));
+  At<LocalizationText_TMP>("Canvas/Stale").SetEnabled(false);
   Localization::ChangeLanguage(Spanish);
   EXPECT_EQ(translator.text(), "Jugar");
   translator.Translate("<MISSING>", English);
@@ -187,6 +193,9 @@ TEST_F(LocalizationTextTest, AMultiTextReadsTheFirstTextAndWritesThemAll) {
   EXPECT_TRUE(empty == nullptr);
   EXPECT_FALSE(empty.Equals(&empty));
   EXPECT_FALSE(both.Equals(&empty));
+  EXPECT_TRUE(both == both);
+  EXPECT_FALSE(both == MultiText(both));
+  EXPECT_FALSE(empty == empty);
   EXPECT_EQ(empty.Hash(), static_cast<std::size_t>(-2123065216));
   try {
     (void)empty.text();

@@ -1,6 +1,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/input/Button.h"
 #include "game/GameTest.h"
+#include "screens/SoundFrameWork/SoundStore.h"
+#include "screens/SoundFrameWork/SoundSystem.h"
 #include "ui/Localization/LocUnderline.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
@@ -97,9 +99,15 @@ TEST(HyperlinkTextTest, LinksBecomeBlueTextWithTheirPlaces) {
   EXPECT_EQ(links[0].index.back(), 23);
 }
 
-TEST_F(UnderlineTest, AClickOnALinkOpensItsAddress) {
+TEST_F(UnderlineTest, AClickOnALinkOpensItsAddressAndPlaysItsSound) {
+  engine::Object& host = engine::Object::Create("_SoundSystem");
+  auto& store = host.Add<SoundStore>();
+  store.Initialize(engine::Resources::Load<engine::Settings>("SoundStoreSettings"));
+  auto& sound = host.Add<SoundSystem>();
+  sound.Initialize(engine::Resources::Load<engine::Settings>("SoundSystemSettings"), &store);
   Show("LocalizationText_Hyperlink", "<TERMS>");
   auto& text = At<LocalizationText_Hyperlink>("Canvas/Label");
+  text.OnClickSound = "click";
   ASSERT_THAT(text.lines, SizeIs(1));
   EXPECT_EQ(text.generatedText, "Read <color=blue>the terms</color> now");
   auto& piece = *text.lines[0]->Get<LocUnderline>();
@@ -109,8 +117,10 @@ TEST_F(UnderlineTest, AClickOnALinkOpensItsAddress) {
 
   // The click area is as tall as the line of text.
   EXPECT_FLOAT_EQ(piece.buttonRT->transform.Height(), text.Layout().lines[0].height);
+  EXPECT_FALSE(sound.IsPlayingSound("click"));
   piece.buttonRT->Get<engine::Button>()->onClick.Emit();
   EXPECT_THAT(TakeOpened(), ElementsAre("https://a/"));
+  EXPECT_TRUE(sound.IsPlayingSound("click"));
   Localization::ChangeLanguage(Spanish);
   RunFrames();
   ASSERT_THAT(text.lines, SizeIs(1));
