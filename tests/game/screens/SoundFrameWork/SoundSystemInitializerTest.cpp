@@ -73,7 +73,7 @@ TEST_F(SoundSystemInitializerTest, TheStoreHoldsEveryAliasThatTheGamePlays) {
       "hint_cross",      "hint_help",   "hint_time",   "exp",         "expDot",
       "low_time",        "time_over",   "beeSet",      "beeFly",      "level_completed",
       "rankUp",          "eagleEyeUp",  "quickDrawUp", "chest",       "roulette_tick",
-      "roulette_reward", "singlecoin"};
+      "roulette_reward", "singlecoin",  "awesome"};
   for (int letters = 1; letters <= 12; ++letters) {
     aliases.push_back("selection_" + std::to_string(letters));
   }
