@@ -39,6 +39,13 @@ TEST_F(SoundSystemInitializerTest, BrokenSettingsAreReportedAndTheModuleIsStillR
   EXPECT_EQ(SoundSystem::i()->PlayMusicAlias("music"), nullptr);
 }
 
+TEST_F(SoundSystemInitializerTest, WithoutAGameFlowTheModuleSaysSoAndIsStillReady) {
+  StartModules<SoundSystemInitializer>();
+  EXPECT_TRUE(ZelkorController::AllZelkorsFinished);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("there is no game flow")));
+  EXPECT_EQ(SoundSystem::i(), nullptr);
+}
+
 /// Stands for the start of the game, which asks for the music once.
 class StartGame final : public ZelkorModule<StartGame> {
  public:
