@@ -44,7 +44,7 @@ float SoundSource::AudioVolume() const {
   return std::isinf(own) ? 0 : engine::Clamp01(own);
 }
 
-void SoundSource::SetAudioVolume(float value) {
+void SoundSource::AudioVolume(float value) {
   if (output_) output_->level = engine::Clamp01(myMasterVolume * value);
 }
 
@@ -73,7 +73,7 @@ void SoundSource::PlayClip(std::shared_ptr<SoundConfig> request) {
     request->FadeInTime = std::min(request->FadeInTime, request->Clip->Length());
     StartFade(request->FadeInTime, volume, true, {});
   } else {
-    SetAudioVolume(volume);
+    AudioVolume(volume);
   }
   output_->pitch = request->Pitch;
   output_->Play(request->Clip);
@@ -163,15 +163,15 @@ engine::Task SoundSource::Fade(float time, float target, bool in, std::function<
   float timer = 0;
   bool finished = false;
   if (in) {
-    SetAudioVolume(0);
+    AudioVolume(0);
     if (!(target > 0)) {
-      SetAudioVolume(target);
+      AudioVolume(target);
       finished = true;
     }
   } else {
     target = AudioVolume();
     if (target == 0) {
-      SetAudioVolume(0);
+      AudioVolume(0);
       finished = true;
     }
   }
@@ -182,9 +182,9 @@ engine::Task SoundSource::Fade(float time, float target, bool in, std::function<
     const float k = time > 0 ? timer / time : 1;
     const float level = in ? target * k : target * (1 - k);
     const float step = level - AudioVolume();
-    SetAudioVolume(level);
+    AudioVolume(level);
     if (in ? AudioVolume() + step < target : AudioVolume() + step > 0) continue;
-    SetAudioVolume(in ? target : 0);
+    AudioVolume(in ? target : 0);
     finished = true;
   }
   currentFade = {};

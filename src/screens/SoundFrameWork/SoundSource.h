@@ -36,7 +36,7 @@ class SoundSource : public engine::Component {
 
   bool InUse() const;
   float AudioVolume() const;
-  void SetAudioVolume(float value);
+  void AudioVolume(float value);
   engine::AudioSource* Output() const { return output_.Get(); }
 
   /// Starts, queues or drops the request. Nothing happens without a request or a clip.

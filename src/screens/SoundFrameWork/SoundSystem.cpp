@@ -89,16 +89,16 @@ SoundSource& SoundSystem::MakeChannel(engine::Object& object, int number) {
 }
 
 void SoundSystem::InitializeVolumes(float masterSound, float masterMusic) {
-  SetMasterSoundVolume(masterSound);
-  SetMasterMusicVolume(masterMusic);
+  MasterSoundVolume(masterSound);
+  MasterMusicVolume(masterMusic);
 }
 
-void SoundSystem::SetMasterSoundVolume(float value) {
+void SoundSystem::MasterSoundVolume(float value) {
   masterSoundVolume = engine::Clamp01(value);
   OnSoundMasterVolumeChanged.Emit(masterSoundVolume);
 }
 
-void SoundSystem::SetMasterMusicVolume(float value) {
+void SoundSystem::MasterMusicVolume(float value) {
   masterMusicVolume = engine::Clamp01(value);
   OnMusicMasterVolumeChanged.Emit(masterMusicVolume);
 }

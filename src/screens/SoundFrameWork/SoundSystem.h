@@ -63,8 +63,8 @@ class SoundSystem final : public engine::Component {
   float MasterSoundVolume() const { return masterSoundVolume; }
   float MasterMusicVolume() const { return masterMusicVolume; }
   /// Clamped to 0..1, and announced even when it is unchanged.
-  void SetMasterSoundVolume(float value);
-  void SetMasterMusicVolume(float value);
+  void MasterSoundVolume(float value);
+  void MasterMusicVolume(float value);
 
   std::optional<SoundParity> GetSoundByAlias(const std::string& alias);
   std::optional<MusicParity> GetMusicByAlias(const std::string& alias);

@@ -105,7 +105,7 @@ TEST_F(SoundSourceTest, FadeToFallsToSilenceOrRisesFromIt) {
   RunSeconds(0.55);
   EXPECT_THAT(finishedAt, ElementsAre(0));
 
-  channel.SetAudioVolume(0.8f);
+  channel.AudioVolume(0.8f);
   channel.FadeTo(1, 0.9f, [&] { finishedAt.push_back(channel.AudioVolume()); });
   EXPECT_EQ(channel.AudioVolume(), 0);
   RunSeconds(0.5);

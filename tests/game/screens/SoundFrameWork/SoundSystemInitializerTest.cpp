@@ -39,6 +39,13 @@ TEST_F(SoundSystemInitializerTest, BrokenSettingsAreReportedAndTheModuleIsStillR
   EXPECT_EQ(SoundSystem::i()->PlayMusicAlias("music"), nullptr);
 }
 
+TEST_F(SoundSystemInitializerTest, WithoutAGameFlowTheModuleSaysSoAndIsStillReady) {
+  StartModules<SoundSystemInitializer>();
+  EXPECT_TRUE(ZelkorController::AllZelkorsFinished);
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("there is no game flow")));
+  EXPECT_EQ(SoundSystem::i(), nullptr);
+}
+
 /// Stands for the start of the game, which asks for the music once.
 class StartGame final : public ZelkorModule<StartGame> {
  public:
@@ -73,7 +80,7 @@ TEST_F(SoundSystemInitializerTest, TheStoreHoldsEveryAliasThatTheGamePlays) {
       "hint_cross",      "hint_help",   "hint_time",   "exp",         "expDot",
       "low_time",        "time_over",   "beeSet",      "beeFly",      "level_completed",
       "rankUp",          "eagleEyeUp",  "quickDrawUp", "chest",       "roulette_tick",
-      "roulette_reward", "singlecoin"};
+      "roulette_reward", "singlecoin",  "awesome"};
   for (int letters = 1; letters <= 12; ++letters) {
     aliases.push_back("selection_" + std::to_string(letters));
   }

@@ -177,9 +177,9 @@ TEST_F(SoundSystemTest, MasterVolumesAreClampedAndReachEveryChannelOfTheirKind) 
                               R"({"Alias": "music", "clip": "three"})");
   std::vector<float> heard;
   system.OnSoundMasterVolumeChanged.Add(this, [&](float volume) { heard.push_back(volume); });
-  system.SetMasterSoundVolume(1.7f);
-  system.SetMasterSoundVolume(-0.2f);
-  system.SetMasterSoundVolume(-0.2f);
+  system.MasterSoundVolume(1.7f);
+  system.MasterSoundVolume(-0.2f);
+  system.MasterSoundVolume(-0.2f);
   EXPECT_THAT(heard, ElementsAre(1, 0, 0));
   EXPECT_EQ(system.MasterSoundVolume(), 0);
 
@@ -192,7 +192,7 @@ TEST_F(SoundSystemTest, MasterVolumesAreClampedAndReachEveryChannelOfTheirKind) 
   EXPECT_EQ(music->Output()->level, 0);
   EXPECT_TRUE(system.IsPlayingMusic("music"));
 
-  system.SetMasterMusicVolume(1);
+  system.MasterMusicVolume(1);
   EXPECT_EQ(music->Output()->level, 1);
   EXPECT_NEAR(music->Output()->Position(), 1, 0.02);
 }
