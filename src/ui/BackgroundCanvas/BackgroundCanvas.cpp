@@ -13,12 +13,12 @@
 namespace game {
 namespace {
 
-/// Width over height.
-float AspectOf(const engine::Sprite& sprite) { return sprite.Size().x / sprite.Size().y; }
-
 void Show(engine::Image* image, engine::AspectFitter* fitter,
           const std::shared_ptr<engine::Sprite>& sprite) {
-  if (fitter && sprite) fitter->aspectRatio = AspectOf(*sprite);
+  // A picture with no height keeps the fitter's ratio.
+  if (fitter && sprite && sprite->Size().y > 0) {
+    fitter->aspectRatio = sprite->Size().x / sprite->Size().y;
+  }
   if (image) image->sprite = sprite;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Fades/FadeCanvas.h"
 
+#include <stdexcept>
+
 #include "engine/objects/References.h"
 #include "ui/Fades/FadeTasks.h"
 
@@ -10,6 +12,10 @@ void FadeCanvas::ListFields(engine::FieldList& list) {
   list("myCG", myCG);
   list("UseFakeInstead", UseFakeInstead);
   list("disabler", disabler);
+}
+
+void FadeCanvas::Validate() {
+  if (!disabler) throw std::invalid_argument("disabler: name the graphics that a full fade hides");
 }
 
 std::function<void(float)> FadeCanvas::Wrap(std::function<void(float)> After) {

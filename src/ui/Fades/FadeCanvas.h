@@ -28,6 +28,7 @@ class FadeCanvas : public Singleton<FadeCanvas> {
   void SetAlpha(float alpha);
 
   void ListFields(engine::FieldList& list) override;
+  void Validate() override;
 
  protected:
   virtual engine::Task fadeTo(float from, float to, float time, std::function<void(float)> After);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/Satellites/GC_Satellite.h"
 #include "gameplay/GEvent_Game_FakeBG.h"
+#include "gameplay/Satellites/GC_Satellite.h"
 #include "ui/Fades/FakeFadeCanvas.h"
 
 namespace game {

@@ -15,6 +15,7 @@ namespace game {
 class ThemeManager {
  public:
   using Theme = std::shared_ptr<ThemeItem>;
+  using ThemeChangedDelegate = engine::Signal<const Theme&>::Callback;
 
   /// By id; absent until Init.
   static inline std::optional<std::map<std::string, Theme>> ThemeDic;

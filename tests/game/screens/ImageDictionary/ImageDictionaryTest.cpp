@@ -35,6 +35,15 @@ TEST_F(ImageDictionaryTest, WithoutTheModuleTheAssetIsReadOnFirstUse) {
   EXPECT_EQ(ImageDictionary_Template::AssetLocation(), "settings/ImageDictionary.json");
 }
 
+TEST_F(ImageDictionaryTest, AnAssetOfAnotherTypeIsLookedForAgainAtEveryCall) {
+  WriteAsset("settings/ImageDictionary.json", R"({"$type": "ThemeDic"})");
+  EXPECT_FALSE(ImageDictionary::GetImage("anonimo64"));
+  EXPECT_EQ(ImageDictionary::GetColor("Gold"), (engine::Color{0, 0, 0, 1}));
+  // Only the failed reads are logged, one for each call.
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(HasSubstr("is of type ThemeDic"), HasSubstr("is of type ThemeDic")));
+}
+
 TEST_F(ImageDictionaryTest, AShareOfTheAtlasIsKeptInPixels) {
   const SpritePackerData data("A", engine::Rect::FromSize({0.5f, 0}, {0.25f, 0.5f}), {2048, 1024});
   EXPECT_EQ(data.Rect, engine::Rect::FromSize({1024, 0}, {512, 512}));

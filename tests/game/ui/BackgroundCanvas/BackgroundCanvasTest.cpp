@@ -206,6 +206,35 @@ TEST_F(BackgroundCanvasTest, AKeptCanvasHidesTheIncomingPictureAtAChangeOfScene)
   EXPECT_FALSE(Canvas().isInTransition());
 }
 
+TEST_F(BackgroundCanvasTest, ACanvasOfTheFirstSceneLooksAgainOnceTheManagerIsThere) {
+  std::string scene = kCanvas;
+  scene.replace(scene.find("%s"), 2, R"("dontDestroyOnLoad": true,)");
+  scene.replace(scene.find("\"CopiesLastSprite\": true"), 24, R"("CopiesLastSprite": false)");
+  scene.replace(scene.find("backgrounds/meadow"), 18, "backgrounds/lake");
+  LoadObjects(scene);
+  RunSeconds(1);
+  EXPECT_EQ(Shown(), Picture("lake"));
+  EXPECT_FALSE(Canvas().isInTransition());
+
+  // The modules have started: the change of scene that ends the first one brings in the pick.
+  BackgroundCanvasManager::i();
+  GEvent_GF_SceneChange change;
+  change.sceneName = "Menu";
+  change.FireEvent();
+  RunSeconds(2.1);
+  EXPECT_EQ(Shown(), Picture("meadow"));
+  EXPECT_EQ(BackgroundCanvas::LastPickedSprite, Picture("meadow"));
+}
+
+TEST_F(BackgroundCanvasTest, ACrossFadeOfNoTimeEndsAtOnce) {
+  LoadCanvas(R"("transitionDuration": 0,)");
+  Ask("lake");
+  RunFrames(3);
+  EXPECT_EQ(Shown(), Picture("lake"));
+  EXPECT_EQ(Alpha(), 0);
+  EXPECT_FALSE(Canvas().isInTransition());
+}
+
 TEST_F(BackgroundCanvasTest, ANewPlayerSeesThePictureOnceTheGameHasStarted) {
   engine::Types::Register<GameFlow>();
   BackgroundCanvasManager::i();

@@ -186,6 +186,11 @@ TEST_F(FadesTest, ThePopUpCoverFollowsTheScreenCover) {
   EXPECT_THAT(calls, ElementsAre(0));
 }
 
+TEST_F(FadesTest, AScreenFadeNeedsADisabler) {
+  LoadObjects(R"({"name": "Fade", "components": {"FadeCanvas": {}}})");
+  EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("FadeCanvas: disabler: name")));
+}
+
 TEST_F(FadesTest, TheDisablerDropsGraphicsThatAreGone) {
   LoadScreen(false);
   auto& disabler = At<GraphicDisabler>("Content");
