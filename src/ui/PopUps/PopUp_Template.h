@@ -21,7 +21,7 @@ class PopUpObject;
 /// once: there is no queue. The component sits on the pool object, which lives for the whole run.
 class PopUp_Template : public engine::Component {
  public:
-  static constexpr auto PoolLocation = "popups\\PopUpPool";
+  static constexpr auto PoolLocation = "PopUpPrefabs\\PopUpPool";
   static constexpr auto SettingsLocation = "PopUpSettings";
   static constexpr auto AdvancedSettingsLocation = "AdvancedPopUpSettings";
   static constexpr auto OverLoadingScreenCamName = "OverLoadingScreenCam";

@@ -123,7 +123,7 @@ TEST_F(AdvancedPopUpTest, BackClosesOnlyTheScreensThatAllowIt) {
 }
 
 TEST_F(AdvancedPopUpTest, WithoutACameraOnThePoolNoScreenIsMade) {
-  WriteAsset("templates/popups/PopUpPool.json", R"({"components": {"PopUp": {}}})");
+  WriteAsset("templates/PopUpPrefabs/PopUpPool.json", R"({"components": {"PopUp": {}}})");
   StartService();
   EXPECT_EQ(readyCalls, 1);
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("does not have a Camera on it's root")));
@@ -134,7 +134,7 @@ TEST_F(AdvancedPopUpTest, WithoutACameraOnThePoolNoScreenIsMade) {
 
 TEST_F(AdvancedPopUpTest, SettingsRefuseATemplateThatIsNoWholeScreenPopUp) {
   WriteAsset("settings/AdvancedPopUpSettings.json", R"({"$type": "AdvancedPopUpSettings",
-    "AdvancedPopUp": { "Window": "popups/PopUpObject" } })");
+    "AdvancedPopUp": { "Window": "PopUpPrefabs/PopUpObject" } })");
   EXPECT_EQ(engine::Resources::Load<AdvancedPopUpSettings>("AdvancedPopUpSettings"), nullptr);
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("\"Window\" has no whole-screen pop-up")));
 }

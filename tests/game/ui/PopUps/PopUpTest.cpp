@@ -21,7 +21,7 @@ struct Answer {
 
 /// A window whose closing outlasts its opening by far, to show what the opening's task does then.
 constexpr auto kSlowWindow = R"({
-  "template": "popups/PopUpObject",
+  "template": "PopUpPrefabs/PopUpObject",
   "overrides": { "MainPanel": { "components": { "Animator": { "machine": {
     "bools": ["active"],
     "states": {
@@ -35,7 +35,7 @@ constexpr auto kSlowWindow = R"({
 
 /// An animated window that names no clips.
 constexpr auto kUnnamedWindow = R"({
-  "template": "popups/PopUpObject",
+  "template": "PopUpPrefabs/PopUpObject",
   "components": { "PopUpObject": { "OpeningStateName": "", "ClosingStateName": "" } }
 })";
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(, BrokenPopUpSettingsTest,
                                  R"({"$type": "PopUpSettings", "Presets": [{"Alias": "Default"}]})",
                                  {"No Prebas to create"}},
                              BrokenSettings{R"({"$type": "PopUpSettings",
-                           "Prefabs": [{"Alias": "Default", "Prefab": "popups/PopUpObject"}]})",
+                           "Prefabs": [{"Alias": "Default", "Prefab": "PopUpPrefabs/PopUpObject"}]})",
                                             {"No Presets to create"}},
                              BrokenSettings{R"({"$type": "ToastSettings"})",
                                             {"not PopUpSettings", "Settings couldnt be loaded",

@@ -50,7 +50,7 @@ TEST_F(ToastTest, TheShippedSettingsBuildAPoolThatStaysIdle) {
 
 TEST_F(ToastTest, AUniqueEntryHasOneWindowThatIsAlwaysReused) {
   WriteAsset("settings/ToastSettings/ToastSettings.json", R"({"$type": "ToastSettings",
-    "Prefabs": [{"Alias": "Once", "Prefab": "popups/ToastDefaultPrefab", "ToastToInitialize": 4,
+    "Prefabs": [{"Alias": "Once", "Prefab": "ToastDefaultPrefab", "ToastToInitialize": 4,
                  "Unique": true}]})");
   Load();
   ASSERT_EQ(Toast::GetConfigPool("Once")->size(), 1u);
