@@ -1,10 +1,13 @@
 #include "GameFlow/GameFlow.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Types.h"
 #include "engine/tasks/Time.h"
 #include "game/GameTest.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
+#include "ui/SortingOrders.h"
+#include "ui/Toasts/ToastSettings.h"
 
 namespace game {
 namespace {
@@ -78,6 +81,24 @@ TEST_F(PopUpTest, StartsWithTwoWindowsOfEachTemplateAndReportsReadyOnce) {
   EXPECT_EQ((*pool)[1]->Owner().name, "Default_PopUp_3");
   EXPECT_FALSE(PopUp_Template::IsAnyPopUpActive());
   EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(PopUpTest, WindowsLieOverTheCoveredSceneAndTheLoadingScreenAndUnderTheToasts) {
+  StartService();
+  PopUp_Template::ShowPopUp("Default", Record());
+  const auto* canvas = Window(3).Owner().Get<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->camera.Get(), PopUp_Template::AdvPopUpCamera.Get());
+  EXPECT_EQ(canvas->sortingOrder, SortingOrder::PopUps);
+  EXPECT_GT(SortingOrder::PopUps, SortingOrder::LoadingScreen);
+  EXPECT_GT(SortingOrder::LoadingScreen, SortingOrder::FakeForeground);
+  for (const auto& [name, order] :
+       {std::pair{"popups/FullPanel", SortingOrder::PopUps},
+        std::pair{ToastPrefab::DefaultPrefabLocation, SortingOrder::Toasts}}) {
+    const auto made = engine::Resources::Load<engine::Template>(name);
+    ASSERT_TRUE(made) << name;
+    EXPECT_EQ(made->Root().Get<engine::Canvas>()->sortingOrder, order) << name;
+  }
 }
 
 struct BrokenSettings {

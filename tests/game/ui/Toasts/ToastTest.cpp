@@ -69,7 +69,9 @@ TEST_F(ToastTest, AToastShowsForItsDurationAndARenewalCountsAfresh) {
   toast.OnFinished = [&] { ++finished; };
   toast.Show("Saved");
   RunSeconds(2);
-  toast.Renew("Saved");
+  toast.MainText->text = "As it was laid out";
+  toast.Renew("Saved");  // The same text is not laid out again.
+  EXPECT_EQ(toast.MainText->text, "As it was laid out");
   RunSeconds(2);
   EXPECT_TRUE(toast.InUse());
   RunSeconds(1.5);  // The countdown, then the exit.
