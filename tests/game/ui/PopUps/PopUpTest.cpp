@@ -319,5 +319,32 @@ TEST_F(PopUpTest, AnImageWithoutTextHidesTheTextUntilTheNextPreset) {
   EXPECT_FALSE(window._ContentImage->Owner().IsActive());
 }
 
+TEST(PopUpSettingsTest, TwinAliasesAreNumberedAndOnlyTheMarkedEntryIsDefault) {
+  PopUpSettings settings;
+  for (const char* alias : {"Default", "Ask", "Ask", "Default", "Ask", "Tell"}) {
+    settings.Presets.emplace_back().Alias = alias;
+  }
+  settings.Presets[0]._IsDefault = true;
+  settings.CheckDoubleNames_Presets();
+  EXPECT_THAT(settings.GetAllPresetsAlias(),
+              ElementsAre("Default", "Ask", "Ask1", "CannotBeDefault", "Ask2", "Tell"));
+  EXPECT_TRUE(settings.IsDefaultInPresets());
+  EXPECT_FALSE(settings.IsDefaultInPrefabs());
+
+  // A name that is taken is numbered by the entries whose stem it is; the renamed entry is left
+  // out of the search, and a template's name is counted by its own stem.
+  EXPECT_EQ(settings.CheckPresetName(0, "Ask"), "Ask3");
+  EXPECT_EQ(settings.CheckPresetName(1, "Ask1"), "Ask10");
+  EXPECT_EQ(settings.CheckPresetName(5, "Tell"), "Tell");
+  EXPECT_EQ(settings.CheckPresetName(0, "New"), "New");
+  for (const char* alias : {"Window", "Window2", "Card"}) {
+    settings.Prefabs.emplace_back().Alias = alias;
+  }
+  EXPECT_EQ(settings.CheckPrefabName(0, "Window7"), "Window72");
+  EXPECT_EQ(settings.CheckPrefabName(1, "Window"), "Window1");
+  EXPECT_EQ(settings.CheckPrefabName(2, "Card"), "Card");
+  EXPECT_EQ(PopUpSettings::RemoveNumbers("Ask12"), "Ask");
+}
+
 }  // namespace
 }  // namespace game
