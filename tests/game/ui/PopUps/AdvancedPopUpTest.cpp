@@ -1,7 +1,11 @@
 #include "GameFlow/GameFlow.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Types.h"
+#include "engine/text/Font.h"
+#include "engine/text/Text.h"
 #include "game/GameTest.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/FullPanel.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -106,6 +110,20 @@ TEST_F(AdvancedPopUpTest, OpeningTwiceInitializesTwiceAndTheEntranceReportsItsEn
   EXPECT_TRUE(screen.Owner().IsActive());  // Until the exit has played.
   RunSeconds(0.5);
   EXPECT_FALSE(PopUp_Template::IsAdvancedPopUpActive("Warm"));
+}
+
+TEST_F(AdvancedPopUpTest, ThePanelsTitleAndButtonKeepTheBoldFontInEveryLanguage) {
+  // The shipped fonts of each format, which a language's text takes over its own.
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::Russian, false, {});
+  StartService();
+  PopUp_Template::ShowAdvancedPopUp("Plain");
+  RunSeconds(0.5);
+  const auto bold = engine::Resources::Load<engine::Font>("Bold");
+  ASSERT_TRUE(bold);
+  for (const char* label : {"SafeArea/Card/Title", "SafeArea/Card/Close/Label"}) {
+    EXPECT_EQ(At<engine::Text>("PopUpPool/Plain/" + std::string(label)).font, bold) << label;
+  }
 }
 
 TEST_F(AdvancedPopUpTest, BackClosesOnlyTheScreensThatAllowIt) {
