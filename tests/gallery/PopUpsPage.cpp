@@ -28,6 +28,10 @@ class PopUpsPage final : public engine::Component {
   void OnCreated() override {
     // Back reaches the pop-ups through the game flow.
     if (!game::GameFlow_Template::i()) engine::Object::Create("Flow").Add<game::GameFlow>();
+    // The texts in the phone's language, as for a player who is new.
+    if (!game::Localization::HasInstance()) {
+      game::Localization::Initialize(nullptr, game::Language::Unknown, true, {});
+    }
     if (!PopUp_Template::i()) PopUp_Template::Initialize([] { happened.Emit("pop-ups ready"); });
     if (!game::Toast::PoolGameObject) game::Toast::Initialize();
   }

@@ -150,7 +150,7 @@ void PopUpObject::ButtonOK() {
 }
 
 void PopUpObject::ButtonOutside() {
-  if (!ButtonsActive || !InUse() || !myConfig->ClickOutsideCloses) return;
+  if (!ButtonsActive || !InUse() || !myConfig || !myConfig->ClickOutsideCloses) return;
   fireResponse(PopUpResponse::ClickOutside);
   Close();
 }

@@ -9,7 +9,7 @@ namespace game {
 
 /// A window template of standard pop-ups, by the alias that presets name.
 struct PopUpPrefab {
-  static constexpr auto DefaultPrefabLocation = "popups/PopUpObject";
+  static constexpr auto DefaultPrefabLocation = "PopUpPrefabs/PopUpObject";
 
   std::string Alias = "New Prefab";
   /// Its root carries a PopUpObject.

@@ -38,10 +38,10 @@ std::string PopUpSettings::CheckPresetName(int index, const std::string& newName
     if (Presets[i].Alias == newName) taken = true;
   }
   if (!taken) return newName;
-  const std::string stem = RemoveNumbers(newName);
+  // Unlike a template's, the count is of the entries whose stem is the whole new name.
   int count = 0;
   for (const PopUpPreset& preset : Presets) {
-    if (RemoveNumbers(preset.Alias) == stem) ++count;
+    if (RemoveNumbers(preset.Alias) == newName) ++count;
   }
   return newName + std::to_string(count);
 }

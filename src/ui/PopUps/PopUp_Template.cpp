@@ -14,6 +14,14 @@ namespace {
 using engine::Handle;
 using engine::Object;
 
+/// Loads a settings asset in the frames to come, and hands it over: null if it is missing or of
+/// another type.
+template <class Asset>
+engine::Task LoadAsset(std::string name, std::function<void(std::shared_ptr<Asset>)> loaded) {
+  auto asset = co_await engine::Resources::LoadLater<Asset>(name);
+  loaded(std::move(asset));
+}
+
 /// Hands a window the pool's camera, so that it is drawn over the scenes.
 void UsePoolCamera(Object& window) {
   auto* canvas = window.Get<engine::Canvas>();
@@ -55,27 +63,37 @@ void PopUp_Template::Initialize(std::function<void()> ready) {
   }
   if (!PoolGameObject->Get<PopUp>()) PoolGameObject->Add<PopUp>();
   _local = PoolGameObject->Get<PopUp>();
-  _local->Start(Load(Handle<PopUp_Template>(_local.Get())));
+  const Handle<PopUp_Template> service(_local.Get());
+  _local->SettingsLoader([service](std::shared_ptr<PopUpSettings> loaded) {
+    Settings = std::move(loaded);
+    if (!Settings) engine::Log::Error("PopUp Initialization Failed: Settings couldnt be loaded");
+    if (service) service->AdvancedSettingsLoader(OnAdvancedSettingsLoaded);
+  });
   _local->Start(WaitUntilReady(std::move(ready)));
 }
 
-engine::Task PopUp_Template::Load(Handle<PopUp_Template> service) {
-  auto settings = co_await engine::Resources::LoadLater<PopUpSettings>(SettingsLocation);
-  Settings = settings;
-  if (!Settings) engine::Log::Error("PopUp Initialization Failed: Settings couldnt be loaded");
-  auto advanced =
-      co_await engine::Resources::LoadLater<AdvancedPopUpSettings>(AdvancedSettingsLocation);
-  AdvSettings = advanced;
+void PopUp_Template::OnAdvancedSettingsLoaded(std::shared_ptr<AdvancedPopUpSettings> loaded) {
+  AdvSettings = std::move(loaded);
   if (!AdvSettings) {
     engine::Log::Error("PopUp Initialization Failed: Advanced Settings couldnt be loaded");
   }
   InitializePools();
+  const auto service = i();
+  if (!service) return;
   service->InitializeAdvancedPopUps();
-
   // Without the testing flow the screens are warmed, and that ends the start.
   if (!GameFlow_Template::isThisInstanceTest) {
     service->StartRechargeAdvancedPopUps([] { initializated = true; });
   }
+}
+
+void PopUp_Template::SettingsLoader(std::function<void(std::shared_ptr<PopUpSettings>)> loaded) {
+  Start(LoadAsset<PopUpSettings>(SettingsLocation, std::move(loaded)));
+}
+
+void PopUp_Template::AdvancedSettingsLoader(
+    std::function<void(std::shared_ptr<AdvancedPopUpSettings>)> loaded) {
+  Start(LoadAsset<AdvancedPopUpSettings>(AdvancedSettingsLocation, std::move(loaded)));
 }
 
 engine::Task PopUp_Template::WaitUntilReady(std::function<void()> ready) {

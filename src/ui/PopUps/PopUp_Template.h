@@ -21,7 +21,7 @@ class PopUpObject;
 /// once: there is no queue. The component sits on the pool object, which lives for the whole run.
 class PopUp_Template : public engine::Component {
  public:
-  static constexpr auto PoolLocation = "popups\\PopUpPool";
+  static constexpr auto PoolLocation = "PopUpPrefabs\\PopUpPool";
   static constexpr auto SettingsLocation = "PopUpSettings";
   static constexpr auto AdvancedSettingsLocation = "AdvancedPopUpSettings";
   static constexpr auto OverLoadingScreenCamName = "OverLoadingScreenCam";
@@ -65,6 +65,10 @@ class PopUp_Template : public engine::Component {
   static void CloseAllStandartPopUp(PopUpResponse response);
   static void CloseAllAdvancedPopUps(int ignored = 0);
 
+  /// Loads the settings asset of each kind in the frames to come, and hand it over: null if it is
+  /// missing or of another type.
+  void SettingsLoader(std::function<void(std::shared_ptr<PopUpSettings>)> loaded);
+  void AdvancedSettingsLoader(std::function<void(std::shared_ptr<AdvancedPopUpSettings>)> loaded);
   /// Back closes the open screens that allow it.
   void CloseAllAdvancedPopUps_AndroidBack(bool ignored);
   void InitializeAdvancedPopUps();
@@ -81,7 +85,8 @@ class PopUp_Template : public engine::Component {
   /// The preset that the service itself stores for an alias, for it keeps the callback.
   static PopUpPreset* StoredPreset(const std::string& alias);
   static const PopUpPrefab* FindPrefab(const std::string& alias);
-  static engine::Task Load(engine::Handle<PopUp_Template> service);
+  /// Builds the pools and the registry once both settings are in, and warms the screens.
+  static void OnAdvancedSettingsLoaded(std::shared_ptr<AdvancedPopUpSettings> loaded);
   static engine::Task WaitUntilReady(std::function<void()> ready);
   engine::Task RechargeAdvancedPopUps(std::function<void()> callback);
   void ListenToBack();

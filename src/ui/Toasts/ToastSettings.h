@@ -12,7 +12,7 @@ namespace game {
 
 /// A toast window template, by alias.
 struct ToastPrefab {
-  static constexpr auto DefaultPrefabLocation = "popups/ToastDefaultPrefab";
+  static constexpr auto DefaultPrefabLocation = "ToastDefaultPrefab";
 
   std::string Alias = "New Prefab";
   /// Its root carries a ToastObject.

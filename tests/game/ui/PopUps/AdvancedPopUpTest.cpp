@@ -1,7 +1,11 @@
 #include "GameFlow/GameFlow.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Types.h"
+#include "engine/text/Font.h"
+#include "engine/text/Text.h"
 #include "game/GameTest.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/FullPanel.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -108,6 +112,20 @@ TEST_F(AdvancedPopUpTest, OpeningTwiceInitializesTwiceAndTheEntranceReportsItsEn
   EXPECT_FALSE(PopUp_Template::IsAdvancedPopUpActive("Warm"));
 }
 
+TEST_F(AdvancedPopUpTest, ThePanelsTitleAndButtonKeepTheBoldFontInEveryLanguage) {
+  // The shipped fonts of each format, which a language's text takes over its own.
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::Russian, false, {});
+  StartService();
+  PopUp_Template::ShowAdvancedPopUp("Plain");
+  RunSeconds(0.5);
+  const auto bold = engine::Resources::Load<engine::Font>("Bold");
+  ASSERT_TRUE(bold);
+  for (const char* label : {"SafeArea/Card/Title", "SafeArea/Card/Close/Label"}) {
+    EXPECT_EQ(At<engine::Text>("PopUpPool/Plain/" + std::string(label)).font, bold) << label;
+  }
+}
+
 TEST_F(AdvancedPopUpTest, BackClosesOnlyTheScreensThatAllowIt) {
   StartService();
   for (const char* alias : {"Warm", "Stubborn", "Plain"}) PopUp_Template::ShowAdvancedPopUp(alias);
@@ -123,7 +141,7 @@ TEST_F(AdvancedPopUpTest, BackClosesOnlyTheScreensThatAllowIt) {
 }
 
 TEST_F(AdvancedPopUpTest, WithoutACameraOnThePoolNoScreenIsMade) {
-  WriteAsset("templates/popups/PopUpPool.json", R"({"components": {"PopUp": {}}})");
+  WriteAsset("templates/PopUpPrefabs/PopUpPool.json", R"({"components": {"PopUp": {}}})");
   StartService();
   EXPECT_EQ(readyCalls, 1);
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("does not have a Camera on it's root")));
@@ -134,7 +152,7 @@ TEST_F(AdvancedPopUpTest, WithoutACameraOnThePoolNoScreenIsMade) {
 
 TEST_F(AdvancedPopUpTest, SettingsRefuseATemplateThatIsNoWholeScreenPopUp) {
   WriteAsset("settings/AdvancedPopUpSettings.json", R"({"$type": "AdvancedPopUpSettings",
-    "AdvancedPopUp": { "Window": "popups/PopUpObject" } })");
+    "AdvancedPopUp": { "Window": "PopUpPrefabs/PopUpObject" } })");
   EXPECT_EQ(engine::Resources::Load<AdvancedPopUpSettings>("AdvancedPopUpSettings"), nullptr);
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("\"Window\" has no whole-screen pop-up")));
 }

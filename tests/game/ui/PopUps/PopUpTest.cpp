@@ -1,10 +1,13 @@
 #include "GameFlow/GameFlow.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Types.h"
 #include "engine/tasks/Time.h"
 #include "game/GameTest.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
+#include "ui/SortingOrders.h"
+#include "ui/Toasts/ToastSettings.h"
 
 namespace game {
 namespace {
@@ -21,7 +24,7 @@ struct Answer {
 
 /// A window whose closing outlasts its opening by far, to show what the opening's task does then.
 constexpr auto kSlowWindow = R"({
-  "template": "popups/PopUpObject",
+  "template": "PopUpPrefabs/PopUpObject",
   "overrides": { "MainPanel": { "components": { "Animator": { "machine": {
     "bools": ["active"],
     "states": {
@@ -35,7 +38,7 @@ constexpr auto kSlowWindow = R"({
 
 /// An animated window that names no clips.
 constexpr auto kUnnamedWindow = R"({
-  "template": "popups/PopUpObject",
+  "template": "PopUpPrefabs/PopUpObject",
   "components": { "PopUpObject": { "OpeningStateName": "", "ClosingStateName": "" } }
 })";
 
@@ -80,6 +83,24 @@ TEST_F(PopUpTest, StartsWithTwoWindowsOfEachTemplateAndReportsReadyOnce) {
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(PopUpTest, WindowsLieOverTheCoveredSceneAndTheLoadingScreenAndUnderTheToasts) {
+  StartService();
+  PopUp_Template::ShowPopUp("Default", Record());
+  const auto* canvas = Window(3).Owner().Get<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->camera.Get(), PopUp_Template::AdvPopUpCamera.Get());
+  EXPECT_EQ(canvas->sortingOrder, SortingOrder::PopUps);
+  EXPECT_GT(SortingOrder::PopUps, SortingOrder::LoadingScreen);
+  EXPECT_GT(SortingOrder::LoadingScreen, SortingOrder::FakeForeground);
+  for (const auto& [name, order] :
+       {std::pair{"popups/FullPanel", SortingOrder::PopUps},
+        std::pair{ToastPrefab::DefaultPrefabLocation, SortingOrder::Toasts}}) {
+    const auto made = engine::Resources::Load<engine::Template>(name);
+    ASSERT_TRUE(made) << name;
+    EXPECT_EQ(made->Root().Get<engine::Canvas>()->sortingOrder, order) << name;
+  }
+}
+
 struct BrokenSettings {
   std::string settings;
   std::vector<std::string> errors;
@@ -105,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(, BrokenPopUpSettingsTest,
                                  R"({"$type": "PopUpSettings", "Presets": [{"Alias": "Default"}]})",
                                  {"No Prebas to create"}},
                              BrokenSettings{R"({"$type": "PopUpSettings",
-                           "Prefabs": [{"Alias": "Default", "Prefab": "popups/PopUpObject"}]})",
+                           "Prefabs": [{"Alias": "Default", "Prefab": "PopUpPrefabs/PopUpObject"}]})",
                                             {"No Presets to create"}},
                              BrokenSettings{R"({"$type": "ToastSettings"})",
                                             {"not PopUpSettings", "Settings couldnt be loaded",
@@ -296,6 +317,33 @@ TEST_F(PopUpTest, AnImageWithoutTextHidesTheTextUntilTheNextPreset) {
   EXPECT_TRUE(window._TitlePanel->IsActive());
   EXPECT_TRUE(window._ContentText->IsEnabled());
   EXPECT_FALSE(window._ContentImage->Owner().IsActive());
+}
+
+TEST(PopUpSettingsTest, TwinAliasesAreNumberedAndOnlyTheMarkedEntryIsDefault) {
+  PopUpSettings settings;
+  for (const char* alias : {"Default", "Ask", "Ask", "Default", "Ask", "Tell"}) {
+    settings.Presets.emplace_back().Alias = alias;
+  }
+  settings.Presets[0]._IsDefault = true;
+  settings.CheckDoubleNames_Presets();
+  EXPECT_THAT(settings.GetAllPresetsAlias(),
+              ElementsAre("Default", "Ask", "Ask1", "CannotBeDefault", "Ask2", "Tell"));
+  EXPECT_TRUE(settings.IsDefaultInPresets());
+  EXPECT_FALSE(settings.IsDefaultInPrefabs());
+
+  // A name that is taken is numbered by the entries whose stem it is; the renamed entry is left
+  // out of the search, and a template's name is counted by its own stem.
+  EXPECT_EQ(settings.CheckPresetName(0, "Ask"), "Ask3");
+  EXPECT_EQ(settings.CheckPresetName(1, "Ask1"), "Ask10");
+  EXPECT_EQ(settings.CheckPresetName(5, "Tell"), "Tell");
+  EXPECT_EQ(settings.CheckPresetName(0, "New"), "New");
+  for (const char* alias : {"Window", "Window2", "Card"}) {
+    settings.Prefabs.emplace_back().Alias = alias;
+  }
+  EXPECT_EQ(settings.CheckPrefabName(0, "Window7"), "Window72");
+  EXPECT_EQ(settings.CheckPrefabName(1, "Window"), "Window1");
+  EXPECT_EQ(settings.CheckPrefabName(2, "Card"), "Card");
+  EXPECT_EQ(PopUpSettings::RemoveNumbers("Ask12"), "Ask");
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ constexpr auto kScene = R"({
         "ScrollingTextManager": {
           "TimerPosition": "#Timer", "gridManagerI": "#Board", "myCanvasRT": "..",
           "originalTime": "#Floating", "timeParent": "#Texts",
-          "originalHidden": "#Floating", "HiddenParent": "#Texts"
+          "originalHidden": "#Floating", "HiddenParent": "#Texts",
+          "originalAwesome": "#Floating", "AwesomeParent": "#Texts",
+          "AwesomeReferencePositionInit": "#Timer", "AwesomeReferencePositionEnd": "#Board/3,0"
         }
       },
       "children": [{
@@ -111,6 +113,20 @@ TEST_F(ScrollingTextTest, AddedTimeRisesFromTheTimerOnceHoweverOftenTheManagerWa
   EXPECT_FALSE(text.Owner().IsActive());
   // Given back, it serves the next.
   EXPECT_EQ(&Flier(), &text);
+}
+
+TEST_F(ScrollingTextTest, PraiseFliesBetweenItsMarksAndLingersBeforeItIsGivenBack) {
+  Manager().originalAwesome->autoDeactivate = false;
+  Manager().Launch_Awesome({});
+  ASSERT_EQ(Manager().awesomePool.size(), 1u);
+  ScrollingText& praise = *Manager().awesomePool[0];
+  EXPECT_EQ(praise.text->text, "Well done");
+  RunSeconds(2.55);
+  EXPECT_EQ(Where(praise), At("Canvas/Board/3,0").transform.WorldPosition());
+  RunSeconds(0.7);
+  EXPECT_TRUE(praise.Owner().IsActive());
+  RunSeconds(0.15);
+  EXPECT_FALSE(praise.Owner().IsActive());
 }
 
 TEST_F(ScrollingTextTest, AHiddenWordsTextStartsAtItsMiddleWithinTheScreen) {

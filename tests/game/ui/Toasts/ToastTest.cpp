@@ -50,7 +50,7 @@ TEST_F(ToastTest, TheShippedSettingsBuildAPoolThatStaysIdle) {
 
 TEST_F(ToastTest, AUniqueEntryHasOneWindowThatIsAlwaysReused) {
   WriteAsset("settings/ToastSettings/ToastSettings.json", R"({"$type": "ToastSettings",
-    "Prefabs": [{"Alias": "Once", "Prefab": "popups/ToastDefaultPrefab", "ToastToInitialize": 4,
+    "Prefabs": [{"Alias": "Once", "Prefab": "ToastDefaultPrefab", "ToastToInitialize": 4,
                  "Unique": true}]})");
   Load();
   ASSERT_EQ(Toast::GetConfigPool("Once")->size(), 1u);
@@ -69,7 +69,9 @@ TEST_F(ToastTest, AToastShowsForItsDurationAndARenewalCountsAfresh) {
   toast.OnFinished = [&] { ++finished; };
   toast.Show("Saved");
   RunSeconds(2);
-  toast.Renew("Saved");
+  toast.MainText->text = "As it was laid out";
+  toast.Renew("Saved");  // The same text is not laid out again.
+  EXPECT_EQ(toast.MainText->text, "As it was laid out");
   RunSeconds(2);
   EXPECT_TRUE(toast.InUse());
   RunSeconds(1.5);  // The countdown, then the exit.
