@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -20,6 +21,7 @@
 #include "engine/scenes/TreeLoader.h"
 #include "engine/text/Font.h"
 #include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace content {
 namespace {
@@ -30,7 +32,7 @@ using engine::Resources;
 
 const std::vector<std::string> kTextFiles = {"localization/Localization_Template.csv",
                                              "localization/Localization_Child.csv"};
-const std::vector<std::string> kFonts = {"Body", "Bold"};
+const std::string kPrefs = "settings/LocalizationPrefs.json";
 const std::string kSoundStore = "settings/SoundStoreSettings.json";
 const std::string kRemoteTexts = "settings/remote/LOCALIZATION";
 
@@ -75,7 +77,7 @@ std::string Joined(const std::multiset<std::string>& markers) {
 
 class Check {
  public:
-  std::vector<std::string> Run() {
+  std::vector<std::string> Run(const std::filesystem::path& sources) {
     LoadFonts();
     for (const std::string& file : kTextFiles) ReadTexts(file);
     LoadAssets();
@@ -88,6 +90,7 @@ class Check {
         FindNames(folder + '/' + name + ".json");
       }
     }
+    if (!sources.empty()) FindKeysInCode(sources);
     return std::move(problems_);
   }
 
@@ -105,16 +108,36 @@ class Check {
     }
   }
 
-  void LoadFonts() {
-    for (const std::string& name : kFonts) {
-      Try("fonts/" + name + ".json", [&] {
-        if (auto font = engine::Font::LoadAsset(name)) {
-          fonts_.emplace_back(name, font);
-        } else {
-          Note("fonts/" + name + ".json: there is no such font");
-        }
-      });
+  /// The font that a format gives a language, as the translation service picks it.
+  static std::shared_ptr<engine::Font> FontOf(const game::fontformatWrapper& format,
+                                              game::Language language,
+                                              const game::LocalizationPrefs& prefs) {
+    for (const game::Language each : {language, game::Language::Unknown, prefs.defaultLanguage}) {
+      if (const auto* font = format.fonts.TryGetValue(each)) return *font;
     }
+    return format.fonts.Count() == 0 ? prefs.DefaultFont : format.fonts.begin()->second;
+  }
+
+  /// The fonts in which each language's texts may be shown: the settings' default font, and the
+  /// one that each format gives the language.
+  void LoadFonts() {
+    Try(kPrefs, [&] {
+      const auto prefs = Resources::Load<game::LocalizationPrefs>("LocalizationPrefs");
+      if (!prefs) return Note(kPrefs + ": the file is missing");
+      for (const std::string& code : kLanguages) {
+        std::vector<std::shared_ptr<engine::Font>>& fonts = fontsOf_[code];
+        const auto add = [&](const std::shared_ptr<engine::Font>& font) {
+          if (font && std::ranges::find(fonts, font) == fonts.end()) fonts.push_back(font);
+        };
+        add(prefs->DefaultFont);
+        const game::Language language = game::Localization::StringToLanguage(code);
+        for (const auto& format :
+             prefs->FontFormats.value_or(std::vector<game::fontformatWrapper>{})) {
+          add(FontOf(format, language, *prefs));
+        }
+        if (fonts.empty()) Note(fmt::format("{}: no font is given for {}", kPrefs, code));
+      }
+    });
   }
 
   // The texts -------------------------------------------------------------------------------------
@@ -197,11 +220,17 @@ class Check {
         Note(fmt::format("{}: {} has the markers {} in {} but {} in EN", here, key,
                          Joined(Markers(cell)), code, Joined(Markers(cells[1]))));
       }
+      // Only the first of a marker given twice is filled in; the second would show as it is.
+      const std::multiset<std::string> markers = Markers(cell);
+      for (const std::string& marker : std::set<std::string>(markers.begin(), markers.end())) {
+        if (markers.count(marker) == 1) continue;
+        Note(fmt::format("{}: the {} text of {} holds {} more than once", here, code, key, marker));
+      }
       for (const char32_t character : engine::utf8::Decode(cell)) {
-        for (const auto& [name, font] : fonts_) {
+        for (const auto& font : fontsOf_[code]) {
           if (font->HasGlyph(character)) continue;
           Note(fmt::format("{}: the {} text of {} holds U+{:04X}, which {} lacks", here, code, key,
-                           static_cast<unsigned>(character), name));
+                           static_cast<unsigned>(character), font->Name()));
         }
       }
     }
@@ -296,28 +325,55 @@ class Check {
     } else if (json.IsString()) {
       const std::string& text = json.AsString();
       if (text.empty()) return;
-      if (field == "Key") return CheckKey(json, text);
+      if (field == "Key") return CheckKey(At(json.Origin()), text);
       if (NamesASound(field)) return CheckSound(json, text);
       static const std::regex key("<[A-Z][A-Z0-9_]*>");
       for (auto it = std::sregex_iterator(text.begin(), text.end(), key);
            it != std::sregex_iterator(); ++it) {
-        CheckKey(json, it->str());
+        CheckKey(At(json.Origin()), it->str());
       }
     }
   }
 
-  void CheckKey(const Json& where, const std::string& key) {
+  /// The keys that the code names in its string literals, such as Translate("<WIN_TITLE>"); what
+  /// follows "//" on a line is a comment, and is skipped.
+  void FindKeysInCode(const std::filesystem::path& sources) {
+    static const std::regex key("\"(<[A-Z][A-Z0-9_]*>)\"");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+      const std::filesystem::path extension = entry.path().extension();
+      if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) {
+        files.push_back(entry.path());
+      }
+    }
+    std::ranges::sort(files);
+    for (const std::filesystem::path& file : files) {
+      const std::string name = std::filesystem::relative(file, sources.parent_path()).string();
+      std::ifstream stream(file);
+      std::string line;
+      for (int number = 1; std::getline(stream, line); ++number) {
+        const std::string code = line.substr(0, line.find("//"));
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), key);
+             it != std::sregex_iterator(); ++it) {
+          CheckKey(fmt::format("{}:{}", name, number), (*it)[1].str());
+        }
+      }
+    }
+  }
+
+  void CheckKey(const std::string& where, const std::string& key) {
     const auto found = missingLanguages_.find(key);
     if (found == missingLanguages_.end()) {
-      return Note(fmt::format("{}: the key {} is in no file of texts", At(where.Origin()), key));
+      return Note(fmt::format("{}: the key {} is in no file of texts", where, key));
     }
     if (!found->second.empty()) {
-      Note(fmt::format("{}: the key {} has no {} text ({})", At(where.Origin()), key,
+      Note(fmt::format("{}: the key {} has no {} text ({})", where, key,
                        fmt::join(found->second, ", "), rows_[key]));
     }
   }
 
-  std::vector<std::pair<std::string, std::shared_ptr<engine::Font>>> fonts_;
+  /// By language code.
+  std::map<std::string, std::vector<std::shared_ptr<engine::Font>>> fontsOf_;
   /// Of every key that the game reads, the languages in which it has no text.
   std::map<std::string, std::vector<std::string>> missingLanguages_;
   /// Where each key is written.
@@ -329,6 +385,8 @@ class Check {
 
 }  // namespace
 
-std::vector<std::string> CheckContent() { return Check().Run(); }
+std::vector<std::string> CheckContent(const std::filesystem::path& sources) {
+  return Check().Run(sources);
+}
 
 }  // namespace content

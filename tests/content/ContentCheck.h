@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@ namespace content {
 inline const std::vector<std::string> kLanguages = {"EN", "ES", "FR", "DE", "PT", "RU"};
 
 /// Loads every asset that is mounted with the game's own loaders, and reads both files of texts.
-/// Answers each problem as "FILE:LINE: what is wrong"; none when the content is sound. The game's
-/// types must be registered.
-std::vector<std::string> CheckContent();
+/// Given the folder of the game's sources, also checks the keys that its code names. Answers each
+/// problem as "FILE:LINE: what is wrong"; none when the content is sound. The game's types must be
+/// registered.
+std::vector<std::string> CheckContent(const std::filesystem::path& sources = {});
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/TreeLoader.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "ui/Localization/Localization.h"
 
 namespace content {
@@ -63,7 +64,7 @@ class ContentCheckTest : public support::EngineTest {
 };
 
 TEST_F(ContentCheckTest, TheShippedContentIsSound) {
-  const std::vector<std::string> problems = CheckContent();
+  const std::vector<std::string> problems = CheckContent(GAME_SOURCES);
   EXPECT_THAT(problems, IsEmpty()) << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
@@ -93,6 +94,7 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
              "<EMPTY>,Empty,Vacío,,Leer,Vazio,Пусто\n"
              "<MARKS>,Level #1#,Nivel #1#,Niveau,Level #1#,Nível #2#,Уровень #1#\n"
              "<GLYPH>,Cat,Gato,Chat,Katze,Gato,猫\n"
+             "<TWICE>,#1# and #1#,#1# y #1#,#1# et #1#,#1# und #1#,#1# e #1#,#1# и #1#\n"
              "<GOOD>,Again,Otra,Encore,Wieder,Outra,Снова\n"
              "NAKED,Naked,Nudo,Nu,Nackt,Nu,Голый\n");
   WriteAsset("localization/Localization_Child.csv",
@@ -135,8 +137,10 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
            csv + "6: <MARKS> has the markers #2# in PT but #1# in EN",
            csv + "7: the RU text of <GLYPH> holds U+732B, which Body lacks",
            csv + "7: the RU text of <GLYPH> holds U+732B, which Bold lacks",
-           csv + "8: <GOOD> is given again; line 2 is lost",
-           csv + "9: the key NAKED must be written in angle brackets",
+           csv + "8: the EN text of <TWICE> holds #1# more than once",
+           csv + "8: the RU text of <TWICE> holds #1# more than once",
+           csv + "9: <GOOD> is given again; line 2 is lost",
+           csv + "10: the key NAKED must be written in angle brackets",
            std::string("templates/BrokenKey.json:2: the key <NOWHERE> is in no file of texts"),
            std::string("settings/BrokenKeys.json:2: the key <ALSO_NOWHERE> is in no file"),
        }) {
@@ -164,6 +168,47 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("LOCALIZATION"))));
   // A key that the child file gives is known, whichever file names it.
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("key <CHILD>"))));
+}
+
+// A file of texts without a language lacks it in every key, and content that names one is told so.
+TEST_F(ContentCheckTest, ReportsAKeyThatLacksALanguageWhereItIsNamed) {
+  WriteAsset("localization/Localization_Child.csv",
+             "KEY,EN,ES,FR,DE,PT\n<HALF>,Half,Medio,Demi,Halb,Meio\n");
+  WriteAsset("templates/Half.json", R"({"components": {
+      "LocalizationText": {"Key": "<HALF>"}}})");
+  const std::vector<std::string> problems = CheckContent();
+  EXPECT_THAT(problems, Contains(HasSubstr("Localization_Child.csv:1: the header must be")));
+  EXPECT_THAT(problems,
+              Contains(HasSubstr("templates/Half.json:2: the key <HALF> has no RU text")));
+}
+
+// The texts of a language are checked against the fonts that its formats give it.
+TEST_F(ContentCheckTest, ChecksEachLanguageWithItsOwnFonts) {
+  WriteAsset("settings/LocalizationPrefs.json",
+             R"({"$type": "LocalizationPrefs", "DefaultFont": "Bold",
+      "FontFormats": [{"formatAlias": "default", "fonts": {"Russian": "Bold", "Unknown": "Body"}}]})");
+  WriteAsset("localization/Localization_Child.csv",
+             "KEY,EN,ES,FR,DE,PT,RU\n<GLYPH>,Cat,Gato,Chat,Katze,Gato,猫\n");
+  const std::vector<std::string> problems = CheckContent();
+  EXPECT_THAT(problems, Contains(HasSubstr("RU text of <GLYPH> holds U+732B, which Bold lacks")));
+  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("which Body lacks"))));
+}
+
+// A key in a string of the code is checked like one in content; one in a comment is not.
+TEST_F(ContentCheckTest, ReportsAKeyThatTheCodeNamesAndTheTextsLack) {
+  const support::TempFolder sources;
+  sources.Write("src/ui/Screen.cpp", R"(void Show() {
+  Translate("<OK>");  // "<IN_A_COMMENT>"
+  Translate("<NOT_WRITTEN>");
+}
+// Translate("<COMMENTED_OUT>");
+)");
+  std::vector<std::string> fromCode;
+  for (const std::string& problem : CheckContent(sources.Path() / "src")) {
+    if (problem.starts_with("src/")) fromCode.push_back(problem);
+  }
+  EXPECT_THAT(fromCode,
+              ElementsAre("src/ui/Screen.cpp:3: the key <NOT_WRITTEN> is in no file of texts"));
 }
 
 }  // namespace
