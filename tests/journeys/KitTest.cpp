@@ -1,5 +1,8 @@
 // The kit of styles and templates, played through the driver.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "driver/Protocol.h"
 #include "engine/base/Files.h"
 #include "engine/graphics/ImageFiles.h"
@@ -60,6 +63,11 @@ TEST_F(KitTest, TheMainButtonIsGoldAboveItsDarkerEdge) {
   Launch([&](Player& player) {
     const auto file = folder.Path() / "kit.png";
     EXPECT_EQ(driver::Answer(player, "shot " + file.string()), R"({"ok":true})");
+    // Kept where SHOTS names a folder, for a person to look at.
+    if (const char* shots = std::getenv("SHOTS")) {
+      std::filesystem::copy_file(file, std::filesystem::path(shots) / "kit.png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     const auto shot = engine::DecodeImage(engine::ReadWholeFile(file).value()).value();
     const driver::Box box = Look(player).FindButton("Continue")->rect;
     const int x = box.x + box.width / 2;
