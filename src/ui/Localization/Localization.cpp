@@ -333,16 +333,12 @@ bool Localization::IsLanguagePresent(Language language) {
     const LocalizationTable& table = *instance_->dict;
     return table.Count() > 0 && table.begin()->second.ContainsKey(language);
   }
-  return std::ranges::find(textLanguages_, language) != textLanguages_.end();
+  return false;
 }
 
 bool Localization::IsLanguagePresent(std::string_view codeOrName) {
   const auto found = ToLanguage().find(codeOrName);
   return found != ToLanguage().end() && IsLanguagePresent(found->second);
-}
-
-void Localization::SetTextLanguages(std::vector<Language> languages) {
-  textLanguages_ = std::move(languages);
 }
 
 std::vector<std::string> Localization::GetAllLanguages() {

@@ -128,8 +128,6 @@ class Localization : public std::enable_shared_from_this<Localization> {
   static bool IsLanguagePresent(Language language);
   /// False for a text that is no code nor name.
   static bool IsLanguagePresent(std::string_view codeOrName);
-  /// For a game that has no table: the languages that IsLanguagePresent then answers for.
-  static void SetTextLanguages(std::vector<Language> languages);
   /// The first code of each language of the texts.
   static std::vector<std::string> GetAllLanguages();
   static std::vector<Language> GetAllSystemLanguages();
@@ -179,7 +177,6 @@ class Localization : public std::enable_shared_from_this<Localization> {
   /// The object that runs the loads of a lazy start.
   static inline engine::Handle<engine::Object> loader_;
   static inline std::optional<Language> selectedLanguage_;
-  static inline std::vector<Language> textLanguages_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "puzzle/WordSearch/PuzzleParameters.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,10 @@ using testing::IsEmpty;
 class PuzzleParametersTest : public GameTest {
  protected:
   PuzzleParametersTest() {
-    Localization::SetTextLanguages({Language::English, Language::Spanish, Language::French});
+    // Recipes may name only the languages of the texts.
+    WriteAsset("localization/Localization_Template.csv", "KEY,EN,ES,FR\n<PLAY>,Play,Jugar,Jouer\n");
+    WriteAsset("localization/Localization_Child.csv", "KEY,EN,ES,FR\n<HELLO>,Hello,Hola,Salut\n");
+    Localization::Initialize(std::make_shared<LocalizationPrefs>(), Language::English, false, {});
   }
 
   /// The stored fields, with the language and the seed, which are not.

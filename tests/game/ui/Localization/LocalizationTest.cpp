@@ -31,8 +31,9 @@ TEST_F(LocalizationTest, TheSelectedLanguageNeedsSettingUp) {
   EXPECT_EQ(Localization::SelectedLanguage(), Language::Russian);
   // Unknown stands for the chosen language.
   EXPECT_THAT(Localization::LanguageShortCodes(Language::Unknown), ElementsAre("RU", "RUS"));
+  // Without a table no language is present; the shipped texts have Russian.
   EXPECT_FALSE(Localization::IsLanguagePresent(Language::Unknown));
-  Localization::SetTextLanguages({Language::Russian});
+  Localization::Initialize(std::make_shared<LocalizationPrefs>(), Language::Russian, false, {});
   EXPECT_TRUE(Localization::IsLanguagePresent(Language::Unknown));
 }
 
@@ -48,7 +49,9 @@ TEST_F(LocalizationTest, UntilTheSettingsComeAGameSceneTriedAloneSaysTheLanguage
 
 TEST_F(LocalizationTest, OnlyTheLanguagesOfTheLoadedTextsArePresent) {
   EXPECT_FALSE(Localization::IsLanguagePresent("EN"));
-  Localization::SetTextLanguages({Language::English, Language::Spanish});
+  WriteAsset("localization/Localization_Template.csv", "KEY,EN,ES\n<PLAY>,Play,Jugar\n");
+  WriteAsset("localization/Localization_Child.csv", "KEY,EN,ES\n<HELLO>,Hello,Hola\n");
+  Localization::Initialize(std::make_shared<LocalizationPrefs>(), Language::English, false, {});
   EXPECT_TRUE(Localization::IsLanguagePresent("EN"));
   EXPECT_TRUE(Localization::IsLanguagePresent("Spanish"));
   EXPECT_TRUE(Localization::IsLanguagePresent(Language::Spanish));
