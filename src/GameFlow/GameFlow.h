@@ -7,6 +7,10 @@ namespace game {
 /// The flow of this game, which names its scenes.
 class GameFlow final : public GameFlow_Template {
  public:
+  std::string_view splashSceneName() const override { return "Splash"; }
+  std::string_view menuSceneName() const override { return "Menu"; }
+  std::string_view loadingSceneName() const override { return "LoadingScene"; }
+  std::string_view levelsMenuSceneName() const override { return "LevelsMenu"; }
   std::string_view gameSceneName() const override { return "Game"; }
 };
 

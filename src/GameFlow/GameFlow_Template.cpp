@@ -61,4 +61,16 @@ bool GameFlow_Template::IsGameScene(std::string_view sceneName) const {
 
 bool GameFlow_Template::isGameScene() const { return IsGameScene(engine::Scenes::Active()); }
 
+// Placeholders until the routes and the normal session are built.
+void GameFlow_Template::ChangeScene(std::string_view, LoadingMode, std::function<void()>) {}
+void GameFlow_Template::GoToGame(int, std::optional<LoadingMode>) {}
+void GameFlow_Template::BackToMenu(bool) {}
+void GameFlow_Template::BackToLevelsMenu(bool) {}
+void GameFlow_Template::MenuLoaded() {}
+void GameFlow_Template::LoadSession() {}
+void GameFlow_Template::FinishSession(bool, std::optional<engine::Vec2>) {}
+void GameFlow_Template::SessionDiscard(bool) {}
+void GameFlow_Template::SessionDispose(bool, bool, std::optional<engine::Vec2>) {}
+void GameFlow_Template::SetGameType(GameType type) { gameType_ = type; }
+
 }  // namespace game

@@ -2,14 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "GameFlow/GameBehaviour.h"
+#include "GameFlow/GameType.h"
+#include "GameFlow/LoadingMode.h"
 #include "core/Profile/Profile.h"
 #include "core/Singleton.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Signal.h"
 
 namespace game {
+
+class LevelSession;
 
 /// Owns the player's profile and the way between scenes, for the whole run. i() is empty until the
 /// module "GameFlow: Data Load" has started.
@@ -19,6 +25,9 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   std::shared_ptr<GameBehaviour> gameBehaviour = std::make_shared<GameBehaviour>();
   /// Null until Initialize has loaded it.
   std::shared_ptr<game::Profile> Profile;
+  /// The normal game's level. Null only until the session is loaded; others may keep the one they
+  /// found while the flow replaces it.
+  std::shared_ptr<LevelSession> CurrentSession;
   engine::Signal<game::Profile&> OnProfileChanged;
   /// Raised once in each frame in which Back goes down, with whether a pop-up was open just before.
   /// Handlers run in the order in which they subscribed.
@@ -46,6 +55,39 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   int VersionCode() const { return gameBehaviour->VersionCode; }
   Orientation GB_Default_Orientation() const { return gameBehaviour->default_Orientation; }
 
+  // Scenes and routes. ChangeScene is the one way to change scene.
+  void ChangeScene(std::string_view sceneName, LoadingMode mode,
+                   std::function<void()> callback = {});
+  /// Starts or resumes a normal level: -1 the next one, -2 back to the menu, -3 back to the levels
+  /// menu, 0 a level after the end of the game.
+  virtual void GoToGame(int level_id, std::optional<LoadingMode> mode = std::nullopt);
+  virtual void BackToMenu(bool Discard);
+  virtual void BackToLevelsMenu(bool Discard);
+  /// The menu scene has started.
+  void MenuLoaded();
+
+  // The normal game's session.
+  void LoadSession();
+  void FinishSession(bool discardOldSession,
+                     std::optional<engine::Vec2> WinButton_Reference_Position = std::nullopt);
+  /// Deletes the session's files; with `Store` the session goes to the history and the profile is
+  /// saved, without it the session is simply replaced.
+  virtual void SessionDiscard(bool Store);
+  virtual void SessionDispose(
+      bool noUI, bool fromMenu,
+      std::optional<engine::Vec2> WinButton_Reference_Position = std::nullopt);
+
+  /// The game type being played; Menu while there is none.
+  static GameType gameType() { return gameType_; }
+  /// Also sets the profile's last game type, in memory.
+  static void SetGameType(GameType type);
+
+  float GB_LevelWonThreshold() const { return gameBehaviour->LevelWonThreshold; }
+
+  virtual std::string_view splashSceneName() const = 0;
+  virtual std::string_view menuSceneName() const = 0;
+  virtual std::string_view loadingSceneName() const = 0;
+  virtual std::string_view levelsMenuSceneName() const = 0;
   virtual std::string_view gameSceneName() const = 0;
   bool IsGameScene(std::string_view sceneName) const;
   /// The same for the active scene.
@@ -59,6 +101,7 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   void LoadProfile();
 
   int numberOfLevels_ = -1;
+  static inline GameType gameType_ = GameType::Menu;
 };
 
 }  // namespace game

@@ -1,36 +1,100 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "gameplay/CheckWordResult.h"
 #include "gameplay/Session/LevelSession_Template.h"
+#include "puzzle/WordSearch/Puzzle.h"
 
 namespace game {
 
-/// A level of this game, of any type.
+/// What a shared link carries; kept in memory only.
+struct RadaLinkData {
+  std::string senderUsername;
+  std::string puzzleSignature;
+  int originalTime = 0;
+};
+
+/// A level of this game, of any type: its puzzle with each word's progress, the time played, and
+/// the verdict. The word check and the hints run on it.
 class LevelSession : public LevelSession_Template {
  public:
+  /// Null until a start operation has built it.
+  std::shared_ptr<game::Puzzle> puzzle;
+  int HintsTaken = 0;
   /// In seconds.
   int TimeTaken = 0;
+  /// Play of this level has begun in the game scene.
+  bool IsGameSceneStarted = false;
   int CustomGameDiff = 0;
-  /// The code of the puzzle's language.
+  /// The timer then runs without limit.
+  bool PlayerContinuedAfterLose = false;
+  /// The start-of-level bees were given, or are not due.
+  bool BeesUsed = true;
+  /// The code of the language in which the puzzle was generated.
   std::string Used_Lang;
   /// The day of the year of a daily challenge, and its year.
   int CalLevelID = 0;
   int CalYear = 0;
+  std::string FullPhrase;
+  bool RatePopUpOnThisLevel = false;
+  /// Not saved.
+  RadaLinkData radaLink;
+
+  /// Hidden words claimed at the last level end.
+  static inline int HiddenLastClaimedHidden = 0;
+  /// The signature of the recipe of the last puzzle that a start generated.
+  static inline std::string LastGeneratedSignature;
 
   explicit LevelSession(bool saveable = true) : LevelSession_Template(saveable) {}
 
-  /// A started level that has no word left to find is solved.
-  float ResolveBeated() const override { return NewSession ? 0 : 1; }
+  // Starts; each builds the puzzle and gives the words their line colours.
+  void SetParameters(int level_id) override;
+  void StartSession(int level_id, int level, int tile, bool lastLevel) override;
+  void StartSession(const LevelParameters& parameters, int level, int tile,
+                    bool lastLevel) override;
+  void StartSession(const std::string& puzzleSignature, const std::string& sceneName) override;
+  void StartSession(int calLevelID, int calYear, const std::string& sceneName);
+  void StartSession(const RadaLinkData& link, const std::string& sceneName);
+  void StartSession_Custom(int diff, const std::string& sceneName);
+  void StartSession_Phrase(int phrase_id, const std::string& sceneName);
+  void AssignColors();
 
-  void ListFields(engine::FieldList& list) {
-    LevelSession_Template::ListFields(list);
-    list("TimeTaken", TimeTaken);
-    list("CustomGameDiff", CustomGameDiff);
-    list("Used_Lang", Used_Lang);
-    list("CalLevelID", CalLevelID);
-    list("CalYear", CalYear);
-  }
+  /// 0 while new; 1 when every listed word is found.
+  float ResolveBeated() const override;
+
+  std::vector<std::shared_ptr<Word>>& HiddenWordsFound();
+  int GetHiddenUnits() const;
+
+  // The word check.
+  /// Judges a released selection, changes the puzzle and tells the game.
+  void WordSelected(const Word& triedWord);
+  /// The same decision, without changing anything.
+  CheckWordResult CheckThisWord(const Word& triedWord) const;
+  /// The unfound listed word that the selection finds, if any.
+  std::shared_ptr<Word> IsThisWordCorrect(const Word& triedWord) const;
+  bool IsThisWordHidden(const Word& triedWord) const;
+  /// Fires the end of the game when every listed word is found.
+  void CheckEndGame();
+  int amountOfWordsFound() const;
+  /// Every listed word is found.
+  bool endgameCheck() const;
+
+  // Hints and bees.
+  /// Marks a letter of a random unfound word; false when none qualifies.
+  bool RandomHint();
+  void HintAtPosition(IntVector cell);
+  void FireHintTakenEvent(const std::string& type);
+  /// Sends up to `maxBees` bees, one a word; answers how many flew.
+  int HintBees(int maxBees, std::function<void()> finishedCallback,
+               std::function<void()> eachLaunch, std::function<void()> almostFinished);
+  void PlusTime_Help() {}
+
+  void ListFields(engine::FieldList& list);
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "core/Saves/Data.h"
+#include "engine/base/Signal.h"
 #include "puzzle/ScriptableBBDD/LevelParameters.h"
 
 namespace game {
@@ -10,24 +14,48 @@ class LevelSession;
 /// The level that is being played, saved so that it can be resumed.
 class LevelSession_Template : public Data<LevelSession> {
  public:
-  /// No level has been started in this record.
+  /// No start operation has run on this record yet.
   bool NewSession = true;
+  /// The level has ended.
   bool FinishedSession = false;
   LevelParameters Parameters;
+  /// The level is the last of its tile in the levels map.
+  bool LastLevelOnTile = false;
+  /// The level can no longer be won.
   bool PlayerCannotWin = false;
   DateTime LevelStarted = DateTime::Now();
   DateTime LevelFinished = LevelStarted;
 
+  /// Each is told the new value when a setter changes it. Nothing listens yet.
+  engine::Signal<int> OnCoinsGainedChanged;
+  engine::Signal<int> OnPowerGainedChanged;
+  engine::Signal<int> OnLevelChanged;
+  engine::Signal<int> OnTileChanged;
+
   std::string_view SAVE_FILE() const override { return "SessionFile.dat"; }
 
+  int CoinsGained() const { return coinsGained_; }
+  void SetCoinsGained(int value) { Change(coinsGained_, value, OnCoinsGainedChanged); }
+  int PowerGained() const { return powerGained_; }
+  void SetPowerGained(int value) { Change(powerGained_, value, OnPowerGainedChanged); }
   /// Counted from the start of the tile.
   int Level() const { return level_; }
-  void SetLevel(int level) { level_ = level; }
+  void SetLevel(int level) { Change(level_, level, OnLevelChanged); }
   int Tile() const { return tile_; }
-  void SetTile(int tile) { tile_ = tile; }
+  void SetTile(int tile) { Change(tile_, tile, OnTileChanged); }
+
+  void SetParameters(const LevelParameters& parameters) { Parameters = parameters; }
+  /// The row {level_id, "Game", 1}.
+  virtual void SetParameters(int level_id);
+
+  virtual void StartSession(int level_id, int level, int tile, bool lastLevel);
+  virtual void StartSession(const LevelParameters& parameters, int level, int tile, bool lastLevel);
+  virtual void StartSession(const std::string& puzzleSignature, const std::string& sceneName);
 
   /// How much of the level is solved, from 0 to 1.
   virtual float ResolveBeated() const = 0;
+  /// Whether the solved part reaches the game's threshold for a win.
+  virtual bool PlayerWon() const;
   /// The same, as it counts for the player.
   float Beated() const { return PlayerCannotWin ? 0 : ResolveBeated(); }
 
@@ -36,7 +64,10 @@ class LevelSession_Template : public Data<LevelSession> {
     list("NewSession", NewSession);
     list("FinishedSession", FinishedSession);
     list("_Parameters", Parameters);
+    list("LastLevelOnTile", LastLevelOnTile);
     list("_playerCannotWin", PlayerCannotWin);
+    list("_coinsGained", coinsGained_);
+    list("_powerGained", powerGained_);
     list("_level", level_);
     list("_tile", tile_);
     list("_sessionStarted_binary", LevelStarted);
@@ -47,6 +78,14 @@ class LevelSession_Template : public Data<LevelSession> {
   explicit LevelSession_Template(bool saveable) : Data(saveable) {}
 
  private:
+  static void Change(int& stored, int value, engine::Signal<int>& signal) {
+    if (stored == value) return;
+    stored = value;
+    signal.Emit(value);
+  }
+
+  int coinsGained_ = 0;
+  int powerGained_ = 0;
   int level_ = 0;
   int tile_ = 0;
 };

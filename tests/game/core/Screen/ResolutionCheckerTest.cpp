@@ -25,6 +25,10 @@ struct Phone final : Rotation {
 
 struct LandscapeFlow final : GameFlow_Template {
   LandscapeFlow() { gameBehaviour->default_Orientation = Landscape; }
+  std::string_view splashSceneName() const override { return "Splash"; }
+  std::string_view menuSceneName() const override { return "Menu"; }
+  std::string_view loadingSceneName() const override { return "LoadingScene"; }
+  std::string_view levelsMenuSceneName() const override { return "LevelsMenu"; }
   std::string_view gameSceneName() const override { return "Game"; }
 };
 
