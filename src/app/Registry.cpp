@@ -20,6 +20,11 @@
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "screens/ImageDictionary/ImageDictionaryInitializer.h"
+#include "screens/Menu/MenuController.h"
+#include "screens/Pause/PauseManager.h"
+#include "screens/Pause/PausePanel.h"
+#include "screens/Settings/SettingsPanelController.h"
+#include "screens/SoundCues/SoundPlayer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "screens/SoundFrameWork/SoundSystemInitializer.h"
 #include "services/Gate/ServiceInitializers.h"
@@ -120,6 +125,7 @@ void RegisterTypes() {
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
   Types::Register<SoundSettings, SoundStoreSettings>();
   Types::Register<ImageDictionary>();
+  Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
 
   // progression
   Types::Register<QuestTable_BBDD>();

@@ -1,0 +1,161 @@
+#include "Ads/Core/AdManager.h"
+#include "GameFlow/GameFlow.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "daily/Share/Share.h"
+#include "engine/scenes/Types.h"
+#include "engine/text/Text.h"
+#include "game/GameTest.h"
+#include "gameplay/GameplayEvents.h"
+#include "gameplay/Session/LevelSession.h"
+#include "gameplay/Timer/TimerEvents.h"
+#include "screens/Pause/PauseManager.h"
+#include "screens/Pause/PausePanel.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Pauses the level that the test gives it.
+class TestPauseManager final : public PauseManager {
+ public:
+  std::shared_ptr<LevelSession> session;
+
+ protected:
+  std::shared_ptr<LevelSession> Session() const override { return session; }
+};
+
+class PauseManagerTest : public GameTest {
+ protected:
+  PauseManagerTest() {
+    engine::Types::Register<TestPauseManager>();
+    Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                             Language::English, false, {});
+    WriteAsset("templates/test/Pause.json", R"({"template": "game/PausePanel",
+      "components": {"TestPauseManager": {"MainPausePanel": "Panel", "typeText": "#Card/Type",
+        "wordsFound": "#Words/Value", "timeTaken": "#Time/Value"},
+        "PauseManager": {"enabled": false}}})");
+    LoadObjects(R"({"name": "PausePanel", "template": "test/Pause"})");
+    manager().session = session;
+    session->NewSession = false;
+    session->Parameters.ID = 12;
+    session->puzzle = std::make_shared<Puzzle>();
+    for (int i = 0; i < 8; ++i) session->puzzle->Words.push_back(std::make_shared<Word>());
+    manager().OnPause = [this](bool paused) { told.push_back(paused); };
+  }
+
+  static TestPauseManager& manager() { return At<TestPauseManager>("PausePanel"); }
+  static std::string Shown(const char* path) {
+    return At<engine::Text>("PausePanel/Panel/SafeArea/Card/" + std::string(path)).text;
+  }
+  static bool Showing() { return At("PausePanel/Panel").IsActive(); }
+
+  std::shared_ptr<LevelSession> session = std::make_shared<LevelSession>(false);
+  std::vector<bool> told;
+};
+
+TEST_F(PauseManagerTest, TheTimeTakenShowsDaysAndHoursOnlyWhenTheyCount) {
+  const struct {
+    int seconds;
+    const char* text;
+  } cases[] = {{0, "00:00"},       {59, "00:59"},          {75, "01:15"},      {3600, "01:00:00"},
+               {3725, "01:02:05"}, {90000, "1d 01:00:00"}, {86461, "1d 01:01"}};
+  for (const auto& c : cases) EXPECT_EQ(PauseManager::TimeText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PauseManagerTest, PausingShowsTheLevelItsWordsAndItsTime) {
+  GameFlow_Template::SetGameType(GameType::Normal);
+  session->TimeTaken = 75;
+  AdManager::CURRENT_SCENE = "GAMEPLAY";
+  manager().Pause();
+  EXPECT_TRUE(Showing());
+  EXPECT_EQ(Shown("Type"), "Level 12");
+  EXPECT_EQ(Shown("Stats/Words/Value"), "0/8");
+  EXPECT_EQ(Shown("Stats/Time/Value"), "01:15");
+  EXPECT_EQ(AdManager::CURRENT_SCENE, "PAUSE");
+  EXPECT_THAT(told, ElementsAre(true));
+  // Pausing again keeps the screen that the pause returns to.
+  manager().Pause();
+  EXPECT_EQ(AdManager::LAST_SCENE, "GAMEPLAY");
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(PauseManagerTest, TheHeadingFollowsTheGameType) {
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Normal, session), "Level 12");
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Menu, session), "Level 12");
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Multiplayer, session), "Tournaments");
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::RadaLink, session),
+            Localization::Translate("<SEND_GAME_PLAYING>"));
+}
+
+TEST_F(PauseManagerTest, ResumingWaitsAFrameAndAtMostHalfASecondForAnInterstitial) {
+  manager().Pause();
+  manager().UnPause();
+  EXPECT_TRUE(Showing());
+  RunFrames(2);
+  EXPECT_FALSE(Showing());
+  EXPECT_THAT(told, ElementsAre(true, false));
+
+  LoadingScreenManager::WaitInterstitial = true;
+  manager().Pause();
+  manager().UnPause();
+  RunSeconds(0.4);
+  EXPECT_TRUE(Showing());
+  RunSeconds(0.2);
+  EXPECT_FALSE(Showing());
+}
+
+TEST_F(PauseManagerTest, LosingFocusPausesOnlyALevelInPlay) {
+  const struct {
+    bool isNew, finished, sharing, forAd, pauses;
+  } cases[] = {{false, false, false, false, true},
+               {true, false, false, false, false},
+               {false, true, false, false, false},
+               {false, false, true, false, false},
+               {false, false, false, true, false}};
+  for (const auto& c : cases) {
+    session->NewSession = c.isNew;
+    session->FinishedSession = c.finished;
+    Share::Sharing = c.sharing;
+    AdManager::MinimizedForAd = c.forAd;
+    TheEngine().SetFocused(false);
+    EXPECT_EQ(Showing(), c.pauses) << c.isNew << c.finished << c.sharing << c.forAd;
+    TheEngine().SetFocused(true);
+    EXPECT_FALSE(Share::Sharing);  // the sheet is gone once the game is back
+    At("PausePanel/Panel").SetActive(false);
+  }
+}
+
+TEST_F(PauseManagerTest, PlayOnThePanelSaysWhetherTheClockHadStarted) {
+  std::vector<bool> starts;
+  GEvent_Game_PlayButtonOnPauseClicked::RegisterListener(
+      this, [&](const GEvent_Game_PlayButtonOnPauseClicked& e) { starts.push_back(e.isStart); });
+  auto& panel = At<PausePanel>("PausePanel");
+  GEvent_Game_TimerStart().FireEvent();
+  panel.PlayButtonClicked();
+  panel.PlayButtonClicked();
+  EXPECT_THAT(starts, ElementsAre(true, false));
+}
+
+TEST_F(PauseManagerTest, TheCoverComesUpAfterTheFrameAndGoesWithTheButtons) {
+  auto& panel = At<PausePanel>("PausePanel");
+  panel.ActivePauseUI(0.5f, false);
+  EXPECT_FALSE(At("PausePanel/Panel/SafeArea").IsActive());
+  RunFrames(2);
+  EXPECT_FALSE(At("PausePanel/Panel").IsActive());  // waiting out the delay
+  RunSeconds(0.5);
+  EXPECT_TRUE(At("PausePanel/Panel").IsActive());
+  EXPECT_TRUE(At("PausePanel/Panel/SafeArea").IsActive());
+  panel.DeactivePauseUI();
+  EXPECT_FALSE(At("PausePanel/Panel").IsActive());
+  panel.ActivePauseUI(0, true);
+  RunFrames(2);
+  EXPECT_TRUE(At("PausePanel/Panel/Cover").IsActive());
+  EXPECT_FALSE(At("PausePanel/Panel/SafeArea").IsActive());
+}
+
+}  // namespace
+}  // namespace game
