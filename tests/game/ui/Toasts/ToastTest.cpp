@@ -1,6 +1,6 @@
 #include "engine/text/Font.h"
 #include "game/GameTest.h"
-#include "platform/Notices.h"
+#include "game/RecordingNotices.h"
 #include "ui/Toasts/Toast.h"
 #include "ui/Toasts/ToastObject.h"
 
@@ -10,13 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-struct RecordingNotices final : platform::Notices {
-  void ShowToast(std::string text) override { toasts.push_back(std::move(text)); }
-  void ShowDialog(Dialog) override {}
-
-  std::vector<std::string> toasts;
-};
 
 class ToastTest : public GameTest {
  protected:

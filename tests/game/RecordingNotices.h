@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Notices.h"
+
+namespace game {
+
+/// A phone that notes its toasts instead of showing them.
+struct RecordingNotices final : platform::Notices {
+  void ShowToast(std::string text) override { toasts.push_back(std::move(text)); }
+  void ShowDialog(Dialog) override {}
+
+  std::vector<std::string> toasts;
+};
+
+}  // namespace game
