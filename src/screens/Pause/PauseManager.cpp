@@ -133,6 +133,11 @@ engine::Task PauseManager::HideBannerTwice() {
   AdManager::Banner_Hide();
 }
 
+void PauseManager::Initialize(const GEvent_GC_InitializeSatellites& event) {
+  GC_Satellite::Initialize(event);
+  if (MainPausePanel) MainPausePanel->SetActive(false);
+}
+
 void PauseManager::ListFields(engine::FieldList& list) {
   GC_Satellite::ListFields(list);
   list("myTM", myTM);

@@ -40,6 +40,9 @@ class PauseManager : public GC_Satellite {
   /// Seconds played, as the pause screen shows them: "00:59", "01:00:00", "1d 01:01".
   static std::string TimeText(int seconds);
 
+  /// A level begins unpaused.
+  void Initialize(const GEvent_GC_InitializeSatellites& event) override;
+
   void ListFields(engine::FieldList& list) override;
   void ListActions(engine::ActionTable& table) override;
 

@@ -81,6 +81,9 @@ TEST_F(PauseManagerTest, PausingShowsTheLevelItsWordsAndItsTime) {
   manager().Pause();
   EXPECT_EQ(AdManager::LAST_SCENE, "GAMEPLAY");
   EXPECT_THAT(TakeLog(), IsEmpty());
+  // A new level starts unpaused.
+  GEvent_GC_InitializeSatellites().FireEvent();
+  EXPECT_FALSE(Showing());
 }
 
 TEST_F(PauseManagerTest, TheHeadingFollowsTheGameType) {
