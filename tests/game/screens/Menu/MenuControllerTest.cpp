@@ -6,6 +6,7 @@
 #include "engine/scenes/Types.h"
 #include "game/GameTest.h"
 #include "game/RecordingNotices.h"
+#include "game/Taps.h"
 #include "screens/Menu/MenuController.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "ui/Localization/Localization.h"
@@ -142,14 +143,22 @@ TEST_F(MenuControllerTest, TheSettingsRunTheMenusActionsOnceWhenTheyClose) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(MenuControllerTest, TheShippedMenuLoadsWithItsButtons) {
+TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndItsLockedModesAreShownOnly) {
   WithFlow();
+  flow->gameBehaviour->UseMenuLevels = false;
   engine::Scenes::Load("Menu");
   RunSeconds(1.5);
-  for (const char* button :
-       {"Play", "Settings", "Modes/Challenge", "Modes/Custom", "Modes/Phrase", "Modes/Send"}) {
-    EXPECT_TRUE(At("Canvas/SafeArea/" + std::string(button)).IsActiveInHierarchy()) << button;
+  EXPECT_TRUE(ReachableButton("/Settings"));
+  for (const char* mode : {"Challenge", "Custom", "Phrase", "Send"}) {
+    EXPECT_TRUE(At("Canvas/SafeArea/Modes/" + std::string(mode)).IsActiveInHierarchy()) << mode;
+    EXPECT_FALSE(ReachableButton(std::string("/") + mode)) << mode;
   }
+  const engine::Vec2 play = *ReachableButton("/Play");
+  engine::Input::Press(play);
+  RunFrames(2);
+  engine::Input::Release(play);
+  RunSeconds(1);
+  EXPECT_THAT(flow->routes, ElementsAre("game -1"));
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

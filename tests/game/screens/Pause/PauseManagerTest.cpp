@@ -5,6 +5,7 @@
 #include "engine/scenes/Types.h"
 #include "engine/text/Text.h"
 #include "game/GameTest.h"
+#include "game/Taps.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Session/LevelSession.h"
 #include "gameplay/Timer/TimerEvents.h"
@@ -130,6 +131,22 @@ TEST_F(PauseManagerTest, LosingFocusPausesOnlyALevelInPlay) {
     EXPECT_FALSE(Share::Sharing);  // the sheet is gone once the game is back
     At("PausePanel/Panel").SetActive(false);
   }
+}
+
+TEST_F(PauseManagerTest, TheResumeButtonHidesThePanelAndStartsTheClock) {
+  int plays = 0;
+  GEvent_Game_PlayButtonOnPauseClicked::RegisterListener(
+      this, [&](const GEvent_Game_PlayButtonOnPauseClicked&) { ++plays; });
+  manager().Pause();
+  RunSeconds(0.5);
+  const auto resume = ReachableButton("/Continue");
+  ASSERT_TRUE(resume);
+  engine::Input::Press(*resume);
+  RunFrames(2);
+  engine::Input::Release(*resume);
+  RunSeconds(0.5);
+  EXPECT_EQ(plays, 1);
+  EXPECT_FALSE(Showing());
 }
 
 TEST_F(PauseManagerTest, PlayOnThePanelSaysWhetherTheClockHadStarted) {
