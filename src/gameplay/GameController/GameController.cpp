@@ -45,6 +45,9 @@ void PlaySound(const std::string& alias) {
   if (auto* sounds = SoundSystem::i()) sounds->PlayClipAlias(alias);
 }
 
+/// Without the pop-ups' pool, as in a scene of its own, none can be open.
+bool AnyPopUp() { return PopUp_Template::i() && PopUp_Template::IsAnyPopUpActive(); }
+
 bool AnyDrag() { return Letter::Dragging || DragDropGrid::dragging; }
 
 bool IsTimed(const LevelSession& session) {
@@ -360,7 +363,7 @@ void GameController::AndroidBackButtonPressed(bool popUpOpen) {
 }
 
 void GameController::PlayerBackToMenu() {
-  if (PopUp_Template::IsAnyPopUpActive() || AnyDrag()) return;
+  if (AnyPopUp() || AnyDrag()) return;
   if (myTM) myTM->Timer_Pause();
   GEvent_Game_FakeBG event;
   event.Active = true;
@@ -370,7 +373,7 @@ void GameController::PlayerBackToMenu() {
 }
 
 void GameController::OpenSettings() {
-  if (PopUp_Template::IsAnyPopUpActive() || AnyDrag()) return;
+  if (AnyPopUp() || AnyDrag()) return;
   if (myTM) myTM->Timer_Pause();
   SettingsPanelController::DoOnClose.Remove(this, &GameController::SettingsPanelClose_Listener);
   SettingsPanelController::DoOnClose.Add(this, &GameController::SettingsPanelClose_Listener);
@@ -404,7 +407,7 @@ void GameController::OnFocusChanged(bool focused) {
   Letter::Force_EndDrag();
   DragDropGrid::ForceStop();
   // A level left running in the background would count time the player never saw.
-  if (PopUp_Template::IsAnyPopUpActive() || pauseScreenShown_) return;
+  if (AnyPopUp() || pauseScreenShown_) return;
   const bool playing = GameStartedFirstTime && TimerManager::TimerIsActive;
   const bool presenting = !GameStartedFirstTime && !InitializeCheckList.empty();
   if (!playing && !presenting) return;
