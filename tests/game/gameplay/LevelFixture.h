@@ -6,6 +6,7 @@
 
 #include "GameFlow/GameFlow_Template.h"
 #include "engine/objects/World.h"
+#include "engine/scenes/Types.h"
 #include "game/GameTest.h"
 #include "gameplay/GameController/GameController.h"
 #include "gameplay/Session/LevelSession.h"
@@ -87,6 +88,11 @@ class LevelFixture : public GameTest {
     word->value = "CAT";
     session->puzzle->Words.push_back(word);
     return session;
+  }
+
+  /// Loads the game scene's parts, with these entries beside them.
+  void LoadLevel(const std::string& more = "") {
+    LoadObjects(more.empty() ? std::string(kScene) : std::string(kScene) + "," + more);
   }
 
   static RecordingFlow& Flow() { return At<RecordingFlow>("Flow"); }
