@@ -362,14 +362,17 @@ void GameController::AndroidBackButtonPressed(bool popUpOpen) {
   PlayerBackToMenu();
 }
 
-void GameController::PlayerBackToMenu() {
-  if (AnyPopUp() || AnyDrag()) return;
+void GameController::PlayerBackToMenu() { LeaveForMenu(); }
+
+bool GameController::LeaveForMenu() {
+  if (AnyPopUp() || AnyDrag()) return false;
   if (myTM) myTM->Timer_Pause();
   GEvent_Game_FakeBG event;
   event.Active = true;
   event.Time = 0.5f;
   event.OnFinish = [this](float) { GameController_Template::PlayerBackToMenu(); };
   event.FireEvent();
+  return true;
 }
 
 void GameController::OpenSettings() {
@@ -382,11 +385,9 @@ void GameController::OpenSettings() {
 
 void GameController::SettingsPanelClose_Listener(bool backToMenu) {
   SettingsPanelController::DoOnClose.Remove(this, &GameController::SettingsPanelClose_Listener);
-  if (backToMenu) {
-    PlayerBackToMenu();
-  } else if (myTM) {
-    myTM->Timer_UnPause();
-  }
+  // A way out that is refused, as during a drag, must not leave the level paused for good.
+  if (backToMenu && LeaveForMenu()) return;
+  if (myTM) myTM->Timer_UnPause();
 }
 
 void GameController::LaunchFreeMoneyPopUp_HINT() {

@@ -69,6 +69,8 @@ class GameController : public GameController_Template {
 
  private:
   engine::Task _waitLoadingScreen();
+  /// PlayerBackToMenu, answering whether it was accepted.
+  bool LeaveForMenu();
   /// The level's end of every type but matches; the normal game also tells the difficulty.
   void EndLevel(bool normal);
   void SetBlocker(bool active);

@@ -238,6 +238,13 @@ TEST_F(BackKeyTest, TheSettingsPanelPausesAndResumesOrLeaves) {
   SettingsPanelController::DoOnClose.Emit(false);
   EXPECT_TRUE(TimerManager::TimerIsActive);
   EXPECT_FALSE(Blocked());
+  // A way out refused during a drag resumes the level.
+  Controller().OpenSettings();
+  Letter::Dragging = true;
+  SettingsPanelController::DoOnClose.Emit(true);
+  Letter::Dragging = false;
+  EXPECT_TRUE(TimerManager::TimerIsActive);
+  EXPECT_FALSE(Blocked());
   Controller().OpenSettings();
   SettingsPanelController::DoOnClose.Emit(true);
   RunSeconds(0.6);
