@@ -410,7 +410,8 @@ void GameController::OnFocusChanged(bool focused) {
   // A level left running in the background would count time the player never saw.
   if (AnyPopUp() || pauseScreenShown_) return;
   const bool playing = GameStartedFirstTime && TimerManager::TimerIsActive;
-  const bool presenting = !GameStartedFirstTime && !InitializeCheckList.empty();
+  const auto session = currentSession();
+  const bool presenting = !GameStartedFirstTime && session && !session->FinishedSession;
   if (!playing && !presenting) return;
   if (auto* pause = engine::World::Find<PauseManager>()) {
     pauseScreenShown_ = true;

@@ -4,6 +4,7 @@
 #include "gameplay/GameController/GameController.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Letters/Letter.h"
+#include "screens/Pause/PauseManager.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "services/RemoteConfig/Models/GamePlay_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
@@ -198,6 +199,22 @@ TEST_F(GameControllerTest, ContinuationsFollowTheGameSettings) {
     EXPECT_THAT(flow.routes, ElementsAre(route));
   }
   TakeLog();
+}
+
+TEST_F(GameControllerTest, LosingFocusShowsThePauseScreenAndPlayWaitsForIt) {
+  LoadFlow();
+  LoadLevel();
+  At("Controller").Add<PauseManager>();
+  // While the level is being presented.
+  TheEngine().SetFocused(false);
+  TheEngine().SetFocused(true);
+  RunSeconds(5);
+  EXPECT_TRUE(GameController::GameStartedFirstTime);
+  EXPECT_FALSE(TimerManager::TimerIsActive);
+  EXPECT_TRUE(Blocked());
+  // The pause screen's resume runs the timer again.
+  Controller().myTM->Timer_UnPause();
+  EXPECT_FALSE(Blocked());
 }
 
 class BackKeyTest : public GameControllerTest {
