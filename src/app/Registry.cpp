@@ -13,6 +13,11 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
+#include "gameplay/GameController/GameController.h"
+#include "gameplay/GamePlayManager/GamePlayManager.h"
+#include "gameplay/Timer/TimerManager.h"
+#include "gameplay/Timer/TimerUI.h"
+#include "gameplay/TopPanels/TopPanels.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -132,6 +137,11 @@ void RegisterTypes() {
 
   // GameFlow
   Types::Register<GameBehaviour>();
+
+  // gameplay: the level's spine
+  Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
+  Types::Register<GameplayTopPanel, CustomGameTopPanel, PhraseGameTopPanel, RadaLinkTopPanel,
+                  MultiplayerChoser>();
 }
 
 void AttachModules() {

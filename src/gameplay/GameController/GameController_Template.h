@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameFlow/GameBehaviourEnums.h"
 #include "engine/base/Handle.h"
 #include "engine/objects/Component.h"
 #include "ui/Localization/Language.h"
@@ -15,6 +17,7 @@ class Object;
 
 namespace game {
 
+struct GameBehaviour;
 class LevelSession;
 
 /// The game scene's controller: it finds the level of the current game type, has the board, the
@@ -54,6 +57,13 @@ class GameController_Template : public engine::Component {
           AvoidOtherChecks(std::move(avoid)) {}
   };
 
+  /// The outcome of one stage of a match.
+  struct MMResults {
+    std::array<int, 4> Score{};
+    bool isLastStageOfMatch = false;
+    bool playerWon = false;
+  };
+
   /// The win pop-up's continue button.
   engine::Handle<engine::Object> WinButton_Transform;
   int Test_Level = 1;
@@ -78,6 +88,15 @@ class GameController_Template : public engine::Component {
   /// The level of the current game type; may load the normal one.
   std::shared_ptr<LevelSession> currentSession() const;
 
+  // What the game's settings choose.
+  WinGameBehaviourEnum WinMode() const;
+  LoseGameBehaviourEnum LoseMode() const;
+  MergeWhenLoseGameBehaviourEnum LoseMergeMode() const;
+  bool UseLevelsMenu() const;
+  WinGameBehaviourMenuLevelsEnum WinModeLevelsMenu() const;
+  bool AutoLevelFinished() const;
+  bool BackButtonTakesToMenu() const;
+
   /// Has the fake foreground cover (or uncover) the scene within `time` seconds, then call back.
   void Change_FG(bool active, float time, std::function<void(float)> onFinish);
   /// The check list's engine, and the callback of every step.
@@ -85,12 +104,62 @@ class GameController_Template : public engine::Component {
   /// The last step: play begins.
   virtual void GameStart(GCCheckParameters) {}
 
+  // The end of the level.
+  /// Ends the level in the way of the game type being played.
+  virtual void LevelFinished();
+  /// Runs what was chosen to follow the level.
+  virtual void Post_LevelFinished();
+  virtual void LevelFinished_Offline();
+  virtual void LevelFinished_MatchMaking();
+  virtual void LevelFinished_Calendar() {}
+  virtual void LevelFinished_RadaLink() {}
+  virtual void LevelFinished_CustomGame() {}
+  virtual void LevelFinished_PhraseGame() {}
+
+  // What follows the level; each stores its action, and runs it at once when levels finish
+  // automatically.
+  virtual void PlayerWon_NoLevelsMenu_GoToNextLevel();
+  virtual void PlayerFinished_MatchMakingStage();
+  virtual void PlayerWon_LevelsMenu_GoToNextLevel();
+  virtual void PlayerWin_Calendar();
+  virtual void PlayerWinLose_PhraseNextGame();
+  virtual void PlayerWon_NoLevelsMenu_BackToMenu();
+  virtual void PlayerWon_NoLevelsMenu_BackToCalendarScene();
+  virtual void PlayerWon_LevelsMenu_BackToMenu();
+  virtual void PlayerLost_NoLevelsMenu_BackToMenu();
+  virtual void PlayerLost_LevelsMenu_BackToMenu();
+  virtual void PlayerLost_NoLevelsMenu_RestartLevel();
+  virtual void PlayerLost_LevelsMenu_RestartLevel();
+
+  /// Leaves the level for the menu or the levels menu.
+  virtual void PlayerBackToMenu();
+  /// Back went down, with whether a pop-up was open.
+  virtual void AndroidBackButtonPressed(bool popUpOpen);
+
   void ListFields(engine::FieldList& list) override;
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
+  void OnStart() override;
+  void OnDisabled() override;
+
+  /// The result of one stage of a match, and what follows it.
+  MMResults LevelFinished_MatchMaking_Base();
+  /// Finishes or discards the session in the way of its game type.
+  void FinishSessionForType(bool won);
+  void DiscardSessionForType();
 
  private:
+  const GameBehaviour& Behaviour() const;
+  void SetContinuation(std::string log, std::function<void()> action);
+  void Offline_AfterWinBehaviour();
+  void Offline_AfterLoseBehaviour();
+  void Offline_LoseDataManagement();
+  void GoToNextLevelInMap();
+  engine::Task CheckAfter(int index, float delay);
+  void RunCheck(int index);
+
   static inline engine::Handle<GameController_Template> instance_;
 };
 

@@ -1,9 +1,16 @@
 #include "ui/ScrollView/ScrollingTextManager.h"
 
 #include "engine/tasks/Waits.h"
+#include "gameplay/GameController/GameController_Template.h"
+#include "gameplay/Session/LevelSession.h"
 #include "ui/Localization/Localization.h"
 
 namespace game {
+
+int ScrollingTextManager::foundWords() {
+  const auto session = GameController_Template::CurrentSession();
+  return session ? session->amountOfWordsFound() + session->GetHiddenUnits() : 0;
+}
 
 ScrollingText* ScrollingTextManager::GiveMe(std::vector<engine::Handle<ScrollingText>>& pool,
                                             const engine::Handle<ScrollingText>& original,

@@ -38,6 +38,9 @@ class ScrollingTextManager : public GC_Satellite {
   static void DestroyThisHidden(ScrollingText& text) { GiveBack(text); }
   static void DestroyThisAwesome(ScrollingText& text) { GiveBack(text); }
 
+  /// The listed and the hidden words found in the level so far.
+  int foundWords();
+
   void Launch_Awesome(const GEvent_Data_WordWritten& event);
   void Launch_Hidden(const GEvent_Data_WordWritten& event);
   /// Calls back after that many seconds of game time.

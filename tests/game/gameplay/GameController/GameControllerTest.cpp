@@ -1,0 +1,276 @@
+#include "engine/scenes/Types.h"
+#include "game/gameplay/LevelFixture.h"
+#include "gameplay/EndPopUps/WinPopUp.h"
+#include "gameplay/GameController/GameController.h"
+#include "gameplay/GameplayEvents.h"
+#include "gameplay/Letters/Letter.h"
+#include "screens/Pause/PauseManager.h"
+#include "screens/Settings/SettingsPanelController.h"
+#include "services/RemoteConfig/Models/GamePlay_RCSettings.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Parameters = GameController_Template::GCCheckParameters;
+
+/// A controller whose list is written by the test, and which notes where play would begin.
+class ListHost final : public GameController_Template {
+ public:
+  std::vector<int> starts;
+  void GameStart(GCCheckParameters parameters) override { starts.push_back(parameters.ID); }
+};
+
+class CheckListTest : public LevelFixture {
+ protected:
+  CheckListTest() { engine::Types::Register<ListHost>(); }
+  ListHost& Host() { return At<ListHost>("Host"); }
+  /// A step that notes its call and reports `happened` at once.
+  GameController_Template::GCCheckListDelegate Step(std::string name, bool happened) {
+    return [this, name, happened](Parameters p) {
+      called.push_back(name);
+      p.Callback(happened, p.ID);
+    };
+  }
+  std::vector<std::string> called;
+};
+
+TEST_F(CheckListTest, RunsStepsInTurnSkippingThoseThatAnEarlierStepRuledOut) {
+  LoadObjects(R"({"name": "Host", "components": {"ListHost": {}}})");
+  auto& host = Host();
+  Parameters later;
+  host.InitializeCheckList = {
+      {"Kit", Step("Kit", true), 0},
+      {"Gift", Step("Gift", true), 0, {"Kit"}},
+      {"Ask", Step("Ask", false), 0, {"Nothing"}},
+      {"Wait", [&](Parameters p) { called.push_back("Wait"), later = p; }, 0.5f},
+  };
+  host.LaunchCheckList(false, -1);
+  EXPECT_THAT(called, ElementsAre("Kit", "Ask"));
+  const auto& gift = host.InitializeCheckList[1];
+  EXPECT_TRUE(gift.Checked);
+  EXPECT_FALSE(gift.Happened);
+  // The delay counts game time, and a step that has not reported holds the list.
+  RunSeconds(0.4);
+  EXPECT_THAT(called, ElementsAre("Kit", "Ask"));
+  RunSeconds(0.2);
+  EXPECT_THAT(called, ElementsAre("Kit", "Ask", "Wait"));
+  RunSeconds(2);
+  EXPECT_THAT(host.starts, IsEmpty());
+  later.Callback(true, later.ID);
+  EXPECT_THAT(host.starts, ElementsAre(4));
+  EXPECT_TRUE(host.InitializeCheckList[3].Happened);
+}
+
+TEST_F(CheckListTest, AnEmptyListStartsPlayAtOnce) {
+  LoadObjects(R"({"name": "Host", "components": {"ListHost": {}}})");
+  Host().LaunchCheckList(false, -1);
+  EXPECT_THAT(Host().starts, ElementsAre(0));
+}
+
+class GameControllerTest : public LevelFixture {
+ protected:
+  /// Loads the flow and the scene, and runs until play has begun or five seconds are over.
+  void StartLevel() {
+    LoadObjects(kScene);
+    RunSeconds(5);
+  }
+  static const GameController_Template::GCCheckListItem& Item(const std::string& name) {
+    const auto& list = Controller().InitializeCheckList;
+    return *std::ranges::find(list, name, &GameController_Template::GCCheckListItem::Name);
+  }
+};
+
+TEST_F(GameControllerTest, AResumedLevelRunsTheWholeListAndFreesTheBoard) {
+  auto& flow = LoadFlow();
+  int grids = 0;
+  Controller::GEvent_Game_GridInitialize::RegisterListener(
+      this, [&](const Controller::GEvent_Game_GridInitialize&) { ++grids; });
+  StartLevel();
+  EXPECT_EQ(grids, 1);
+  EXPECT_TRUE(GameController::GameStartedFirstTime);
+  EXPECT_TRUE(TimerManager::TimerIsActive);
+  EXPECT_FALSE(Blocked());
+  EXPECT_TRUE(flow.CurrentSession->IsGameSceneStarted);
+  // No win pop-up to close, no kit, gift, rate or link yet: each says so and the list goes on.
+  for (const char* name : {"closeWin", "StarterKit", "DailyGift", "Rate"}) {
+    EXPECT_TRUE(Item(name).Checked) << name;
+    EXPECT_FALSE(Item(name).Happened) << name;
+  }
+  EXPECT_TRUE(Item("Present").Happened);
+  EXPECT_TRUE(Item("StartAnim").Happened);
+}
+
+TEST_F(GameControllerTest, TheFirstLevelOfAStartedGameStillBuildsItsBoard) {
+  auto& flow = LoadFlow(1);
+  flow.Profile->Level1Choice = ProfileLevel1ChosenEnum::None;
+  flow.CurrentSession->IsGameSceneStarted = true;
+  int grids = 0;
+  Controller::GEvent_Game_GridInitialize::RegisterListener(
+      this, [&](const Controller::GEvent_Game_GridInitialize&) { ++grids; });
+  StartLevel();
+  EXPECT_EQ(grids, 1);
+  EXPECT_TRUE(Item("Level1Choice").Happened);
+  EXPECT_TRUE(GameController::GameStartedFirstTime);
+}
+
+TEST_F(GameControllerTest, BeesThatFindNoWordReportThatNothingHappened) {
+  auto& flow = LoadFlow();
+  auto settings = RemoteConfigManager::GamePlaySettings();
+  settings->BEE_ACTIVE = 1;
+  settings->MAX_BEES_PER_LEVEL = 3;
+  flow.Profile->Currency.Set("Bees", 5);
+  flow.CurrentSession->BeesUsed = false;
+  flow.CurrentSession->puzzle->Words.clear();
+  StartLevel();
+  EXPECT_TRUE(Item("Bees").Checked);
+  EXPECT_FALSE(Item("Bees").Happened);
+  EXPECT_TRUE(flow.CurrentSession->BeesUsed);
+  EXPECT_EQ(flow.Profile->Currency.At("Bees"), 5);
+  EXPECT_TRUE(GameController::GameStartedFirstTime);
+}
+
+TEST_F(GameControllerTest, AFinishedLevelIsNeverPlayed) {
+  auto& flow = LoadFlow();
+  flow.CurrentSession->FinishedSession = true;
+  StartLevel();
+  EXPECT_FALSE(Item("StartAnim").Checked);
+  EXPECT_FALSE(GameController::GameStartedFirstTime);
+  EXPECT_TRUE(Blocked());
+}
+
+TEST_F(GameControllerTest, AWonLevelIsFinishedOnceAndLeadsToTheNextLevelAfterThePopUp) {
+  auto& flow = LoadFlow(7);
+  flow.CurrentSession->puzzle->Words[0]->Found = true;
+  flow.CurrentSession->TimeTaken = 75;
+  StartLevel();
+  Controller().LevelFinished();
+  // A second end, such as the last word and the time running out together, changes nothing.
+  Controller().LevelFinished();
+  EXPECT_TRUE(flow.CurrentSession->FinishedSession);
+  EXPECT_FALSE(GameController::GameStartedFirstTime);
+  EXPECT_FALSE(TimerManager::TimerIsActive);
+  EXPECT_TRUE(Blocked());
+  EXPECT_EQ(GameController::LastLevelWon, 7);
+  EXPECT_EQ(WinPopUp::TimeTaken, 75);
+  EXPECT_THAT(flow.routes, IsEmpty());
+  RunSeconds(1);
+  WinPopUp::OnPopUpClose.Emit();
+  EXPECT_THAT(flow.routes, ElementsAre("GoToGame -1"));
+  // The close was heard once: another does nothing.
+  WinPopUp::OnPopUpClose.Emit();
+  EXPECT_THAT(flow.routes, ElementsAre("GoToGame -1"));
+  TakeLog();
+}
+
+TEST_F(GameControllerTest, ContinuationsFollowTheGameSettings) {
+  struct Case {
+    bool levelsMenu;
+    WinGameBehaviourEnum win;
+    WinGameBehaviourMenuLevelsEnum winMenu;
+    bool lastOnTile;
+    const char* route;
+  };
+  using enum WinGameBehaviourEnum;
+  using Menu = WinGameBehaviourMenuLevelsEnum;
+  auto& flow = LoadFlow();
+  StartLevel();
+  for (const auto& [levelsMenu, win, winMenu, lastOnTile, route] : {
+           Case{false, ContinueToNextLevel, Menu::ContinueToNextLevel, false, "GoToGame -1"},
+           Case{false, BackToMenuAfterLevel, Menu::ContinueToNextLevel, false, "BackToMenu false"},
+           Case{true, ContinueToNextLevel, Menu::BackToMenuAfterLevel, false,
+                "BackToLevelsMenu false"},
+           Case{true, ContinueToNextLevel, Menu::ContinueUntilTileCompleted, true,
+                "BackToLevelsMenu false"},
+       }) {
+    SCOPED_TRACE(route);
+    flow.routes.clear();
+    flow.CurrentSession = MakeSession(4);
+    flow.CurrentSession->LastLevelOnTile = lastOnTile;
+    flow.gameBehaviour->UseMenuLevels = levelsMenu;
+    flow.gameBehaviour->WinGameBehaviour = win;
+    flow.gameBehaviour->WinGameBehaviourMenuLevels = winMenu;
+    flow.gameBehaviour->AutoLevelFinished = true;
+    // With automatic finishing the continuation runs within the level's end.
+    Controller().AfterLevel_Callback = {};
+    Controller().LevelFinished_Offline();
+    EXPECT_THAT(flow.routes, ElementsAre(route));
+  }
+  TakeLog();
+}
+
+TEST_F(GameControllerTest, LosingFocusShowsThePauseScreenAndPlayWaitsForIt) {
+  LoadFlow();
+  LoadLevel();
+  At("Controller").Add<PauseManager>();
+  // While the level is being presented.
+  TheEngine().SetFocused(false);
+  TheEngine().SetFocused(true);
+  RunSeconds(5);
+  EXPECT_TRUE(GameController::GameStartedFirstTime);
+  EXPECT_FALSE(TimerManager::TimerIsActive);
+  EXPECT_TRUE(Blocked());
+  // The pause screen's resume runs the timer again.
+  Controller().myTM->Timer_UnPause();
+  EXPECT_FALSE(Blocked());
+}
+
+class BackKeyTest : public GameControllerTest {
+ protected:
+  void Back(bool popUpOpen = false) { Flow().OnAndroidBackButtonPress.Emit(popUpOpen); }
+};
+
+TEST_F(BackKeyTest, LeavesAPlayingLevelBehindTheCoverOnly) {
+  auto& flow = LoadFlow();
+  LoadObjects(kScene);
+  // During the start-up list the board is blocked, and Back does nothing.
+  RunFrames(2);
+  Back();
+  RunSeconds(5);
+  EXPECT_THAT(flow.routes, IsEmpty());
+  Back(true);
+  Letter::Dragging = true;
+  Back();
+  Letter::Dragging = false;
+  RunSeconds(1);
+  EXPECT_THAT(flow.routes, IsEmpty());
+  Back();
+  EXPECT_FALSE(TimerManager::TimerIsActive);
+  // The second press finds the board blocked behind the cover.
+  Back();
+  RunSeconds(0.4);
+  EXPECT_THAT(flow.routes, IsEmpty());
+  RunSeconds(0.2);
+  EXPECT_THAT(flow.routes, ElementsAre("BackToMenu false"));
+}
+
+TEST_F(BackKeyTest, TheSettingsPanelPausesAndResumesOrLeaves) {
+  auto& flow = LoadFlow();
+  StartLevel();
+  Controller().OpenSettings();
+  EXPECT_FALSE(TimerManager::TimerIsActive);
+  EXPECT_TRUE(Blocked());
+  SettingsPanelController::DoOnClose.Emit(false);
+  EXPECT_TRUE(TimerManager::TimerIsActive);
+  EXPECT_FALSE(Blocked());
+  // A way out refused during a drag resumes the level.
+  Controller().OpenSettings();
+  Letter::Dragging = true;
+  SettingsPanelController::DoOnClose.Emit(true);
+  Letter::Dragging = false;
+  EXPECT_TRUE(TimerManager::TimerIsActive);
+  EXPECT_FALSE(Blocked());
+  Controller().OpenSettings();
+  SettingsPanelController::DoOnClose.Emit(true);
+  RunSeconds(0.6);
+  EXPECT_THAT(flow.routes, ElementsAre("BackToMenu false"));
+  // The panel's close was heard once.
+  SettingsPanelController::DoOnClose.Emit(true);
+  RunSeconds(0.6);
+  EXPECT_THAT(flow.routes, ElementsAre("BackToMenu false"));
+}
+
+}  // namespace
+}  // namespace game
