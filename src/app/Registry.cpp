@@ -13,6 +13,8 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
+#include "gameplay/EndPopUps/LosePopUp.h"
+#include "gameplay/EndPopUps/WinPopUp.h"
 #include "gameplay/HiddenWords/HiddenPanel.h"
 #include "gameplay/HiddenWords/HiddenPanel_Scale.h"
 #include "gameplay/WordList/HintsManager.h"
@@ -135,6 +137,7 @@ void RegisterTypes() {
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
                   HintsManager_ScaleLayout>();
   Types::Register<HiddenPanel, HiddenPanel_Scale>();
+  Types::Register<WinPopUp, NewPopUpWin_AutoContinue, LosePopUp>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
