@@ -87,9 +87,10 @@ class WordListFixture : public GameTest {
 
   /// The shown lines in screen order, each as its entries' texts in screen order, "|" between
   /// lines. Unless told otherwise, each line's list of entries must agree with its children.
-  std::string Reading(bool listsAgree = true) {
+  std::string Reading(bool listsAgree = true) { return ReadingOf(Content(), listsAgree); }
+  static std::string ReadingOf(const engine::Object& container, bool listsAgree = true) {
     std::vector<std::string> rows;
-    for (const auto& child : Content().Children()) {
+    for (const auto& child : container.Children()) {
       if (!child->IsActive()) continue;
       const UIColumn* line = child->Get<UIColumn>();
       std::vector<std::string> shown;

@@ -4,6 +4,7 @@
 #include "game/gameplay/WordList/WordListFixture.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/HiddenWords/HiddenWords.h"
+#include "gameplay/WordList/HintsManager_NewLayout.h"
 #include "gameplay/WordList/HintsManager_ScaleLayout.h"
 #include "ui/Themes/ThemeDic.h"
 #include "ui/Themes/ThemeManager.h"
@@ -220,6 +221,45 @@ TEST_F(WordListTest, TheScalingPanelLaysOutOncePerEnablingAndLetsItsEntriesGo) {
     for (const UIWord* entry : row->UsedWords.value_or(std::vector<UIWord*>{})) {
       EXPECT_EQ(entry->myImage->color.a, 0) << entry->myText->text;
     }
+  }
+}
+
+TEST_F(WordListTest, TheRowPanelPutsUnfoundAndLongWordsFirst) {
+  const struct {
+    bool horizontal;
+    std::vector<std::string> words;
+    const char* reading;
+  } kCases[] = {
+      // Stacked rows up to 900 wide; a word wider than that has a row of its own.
+      {false, {"OWL", "EMU", "HIPPOPOTAMUS", "BEE", "ANT"}, "HIPPOPOTAMUS | OWL EMU BEE | ANT"},
+      // Rows that grow sideways: each word goes to the narrowest, the earlier of equals.
+      {true, {"OWL", "GNU", "CAT", "EMU", "BEE", "ANT"}, "OWL CAT BEE | GNU EMU ANT"},
+      {true, {"A", "B", "C", "D", "E", "F", "G"}, "A D G | B E | C F"},
+  };
+  for (const auto& [horizontal, texts, reading] : kCases) {
+    SCOPED_TRACE(reading);
+    LoadObjects(fmt::format(R"({{"name": "Rows", "size": [1000, 400], "components": {{
+        "HintsManager_NewLayout": {{"UIColumn_original": "#Row", "UIColumn_transform": "#Lines",
+          "IsHorizontal": {}}}}},
+      "children": [
+        {{"name": "Lines", "anchor": "fill", "components": {{
+          "VerticalGroup": {{"controlWidth": true, "controlHeight": true}}}}}},
+        {{"name": "Templates", "active": false, "children": [
+          {{"name": "Row", "components": {{
+            "HorizontalGroup": {{"controlWidth": true, "controlHeight": true}},
+            "UIColumn": {{"rt_ToSpawnIn": ".", "original_word": "#Word"}}}}}},
+          {{"name": "Word", "components": {{
+            "Image": {{}}, "Text": {{}}, "BlockLetters": {{}},
+            "UIWord": {{"myText": ".", "myImage": "."}}}}}}]}}]}})",
+                            horizontal));
+    GEvent_Game_HintsManager_Initialize event;
+    event.Words = WordsOf(texts);
+    event.FireEvent();
+    RunFrames(3);
+    EXPECT_TRUE(HintsManager_NewLayout::Initialized);
+    EXPECT_EQ(ReadingOf(At("Rows/Lines")), reading);
+    At("Rows").Destroy();
+    RunFrames();
   }
 }
 
