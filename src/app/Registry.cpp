@@ -13,11 +13,20 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
+#include "gameplay/EndPopUps/LosePopUp.h"
+#include "gameplay/EndPopUps/WinPopUp.h"
 #include "gameplay/GameController/GameController.h"
 #include "gameplay/GamePlayManager/GamePlayManager.h"
+#include "gameplay/HiddenWords/HiddenPanel.h"
+#include "gameplay/HiddenWords/HiddenPanel_Scale.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/Timer/TimerUI.h"
 #include "gameplay/TopPanels/TopPanels.h"
+#include "gameplay/WordList/HintsManager.h"
+#include "gameplay/WordList/HintsManager_NewLayout.h"
+#include "gameplay/WordList/HintsManager_ScaleLayout.h"
+#include "gameplay/WordList/UIColumn.h"
+#include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -134,6 +143,12 @@ void RegisterTypes() {
 
   // progression
   Types::Register<QuestTable_BBDD>();
+
+  // gameplay: the word list, the hidden words and the end pop-ups
+  Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
+                  HintsManager_ScaleLayout>();
+  Types::Register<HiddenPanel, HiddenPanel_Scale>();
+  Types::Register<WinPopUp, NewPopUpWin_AutoContinue, LosePopUp>();
 
   // GameFlow
   Types::Register<GameBehaviour>();

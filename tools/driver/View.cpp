@@ -4,6 +4,7 @@
 #include "engine/input/PointerTargets.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/text/Text.h"
+#include "gameplay/WordList/UIWord.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
 
@@ -45,6 +46,20 @@ std::vector<View::Text> VisibleTexts(const platform::Viewport& viewport) {
   return texts;
 }
 
+/// The listed words whose entries are drawn, in drawing order: what the word list shows.
+std::vector<View::Word> ListedWords() {
+  std::vector<View::Word> words;
+  for (const engine::PlacedGraphic& placed : engine::PlaceGraphics()) {
+    auto* text = placed.graphic->As<engine::Text>();
+    if (!text || placed.alpha <= 0) continue;
+    const auto* entry = text->Owner().GetInParents<game::UIWord>();
+    if (!entry || entry->myText.Get() != text || !entry->myWord) continue;
+    if (entry->isDummy || entry->isHidden) continue;
+    words.push_back({text->text, entry->myWord->Found});
+  }
+  return words;
+}
+
 /// The presets of the open windows, then the open whole-screen pop-ups, by alias.
 std::vector<std::string> OpenPopUps() {
   std::vector<std::string> open;
@@ -77,6 +92,7 @@ View View::OfScreen(const platform::Viewport& viewport) {
   view.scene = engine::Scenes::Active();
   view.popups = OpenPopUps();
   view.texts = VisibleTexts(viewport);
+  view.words = ListedWords();
   for (const engine::ReachableButton& button : engine::ReachableButtons()) {
     view.buttons.push_back({button.object->Path(), BoxOf(button.rect, viewport)});
   }
