@@ -296,18 +296,27 @@ int LevelSession::GetHiddenUnits() const {
 
 std::optional<CheckWordResult> LevelSession::Find(const Word& tried) const {
   const auto& words = puzzle->Words;
+  // Read from its last letter to its first, a word spells itself backwards; where it lies, it
+  // is found before any word of that spelling elsewhere.
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!words[i]->Found && ReversedCells(tried, *words[i])) {
+      return CheckWordResult(CheckWord_Enum::Found, static_cast<int>(i), words[i], tried);
+    }
+  }
   for (std::size_t i = 0; i < words.size(); ++i) {
     const Word& word = *words[i];
-    if (word.Found) continue;
-    // Read from its last letter to its first, a word spells itself backwards.
-    if (SameText(tried.value, word.value) || ReversedCells(tried, word)) {
+    if (!word.Found && SameText(tried.value, word.value)) {
       return CheckWordResult(CheckWord_Enum::Found, static_cast<int>(i), words[i], tried);
     }
   }
   for (std::size_t i = 0; i < words.size(); ++i) {
     const Word& word = *words[i];
     if (!word.Found) continue;
-    if (SameCells(tried, word) && SameText(tried.value, word.value)) {
+    // A word found backwards lies from its last letter to its first, so the same cells may read
+    // either way.
+    if (SameCells(tried, word) &&
+        (SameText(tried.value, word.value) ||
+         SameText(puzzle->GetWordFromPosition(tried.posFinal, tried.posInitial).value, word.value))) {
       return CheckWordResult(CheckWord_Enum::AlreadyFound, static_cast<int>(i), words[i], tried);
     }
   }
