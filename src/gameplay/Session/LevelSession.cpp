@@ -316,7 +316,8 @@ std::optional<CheckWordResult> LevelSession::Find(const Word& tried) const {
     // either way.
     if (SameCells(tried, word) &&
         (SameText(tried.value, word.value) ||
-         SameText(puzzle->GetWordFromPosition(tried.posFinal, tried.posInitial).value, word.value))) {
+         SameText(puzzle->GetWordFromPosition(tried.posFinal, tried.posInitial).value,
+                  word.value))) {
       return CheckWordResult(CheckWord_Enum::AlreadyFound, static_cast<int>(i), words[i], tried);
     }
   }

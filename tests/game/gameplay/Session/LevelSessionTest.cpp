@@ -4,23 +4,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/Profile/Profile.h"
-#include "game/GameTest.h"
-#include "puzzle/Difficulty/AlgDiffInitialize.h"
-#include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
-#include "puzzle/Difficulty/AlgDiff_Legacy.h"
-#include "services/Gate/ServiceInitializers.h"
-#include "services/RemoteConfig/RemoteConfigInitializer.h"
+#include "game/gameplay/Session/LevelMakingTest.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Session/LevelSession.h"
-#include "puzzle/ScriptableBBDD/BBDDManager.h"
-#include "puzzle/ScriptableBBDD/ScriptableBBDD.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "services/RemoteConfig/RemoteConfig_Profile.h"
 #include "ui/Localization/Localization.h"
-#include "ui/Localization/LocalizationPrefs.h"
 #include "ui/Themes/ThemeDic.h"
 #include "ui/Themes/ThemeManager.h"
 
@@ -29,24 +20,13 @@ namespace {
 
 using testing::ElementsAre;
 
-class LevelSessionTest : public GameTest {
+class LevelSessionTest : public LevelMakingTest {
  protected:
-  LevelSessionTest() {
-    Localization::Initialize(std::make_shared<LocalizationPrefs>(), Language::English, false, {});
-    BBDDManager::Initialize(
-        engine::Resources::Load<ScriptableBBDD>(BBDDManager::prefsPathFromResources));
-    AlgDiff_Legacy::Initialize(player);
-    StartModules<Firebase_TemplateInitializer, RemoteConfigInitializer, AlgDiffInitialize,
-                 AlgDiffLegacy_Initializer>();
-  }
-
   static std::shared_ptr<LevelSession> Started(const std::function<void(LevelSession&)>& start) {
     auto session = std::make_shared<LevelSession>(false);
     start(*session);
     return session;
   }
-
-  std::shared_ptr<Profile> player = std::make_shared<Profile>();
 
   /// Themes whose line colours are these names.
   void UseLineColours(const std::string& name, const std::string& colours) {
@@ -86,14 +66,32 @@ TEST_F(LevelSessionTest, TheSavedFormKeepsEveryMemberInOrderAndComesBackWhole) {
   session->radaLink.senderUsername = "ANA";
 
   const std::string text = engine::ToJson(*session);
-  const char* members[] = {
-      "Save_Time_Binary", "Saveable",      "FirstSave",         "NewSession",
-      "FinishedSession",  "_Parameters",   "LastLevelOnTile",   "_playerCannotWin",
-      "_coinsGained",     "_powerGained",  "_level",            "_tile",
-      "_sessionStarted_binary", "_sessionFinished_binary", "puzzle", "HintsTaken",
-      "TimeTaken",        "IsGameSceneStarted", "CustomGameDiff", "PlayerContinuedAfterLose",
-      "BeesUsed",         "Used_Lang",     "CalLevelID",        "CalYear",
-      "FullPhrase",       "RatePopUpOnThisLevel"};
+  const char* members[] = {"Save_Time_Binary",
+                           "Saveable",
+                           "FirstSave",
+                           "NewSession",
+                           "FinishedSession",
+                           "_Parameters",
+                           "LastLevelOnTile",
+                           "_playerCannotWin",
+                           "_coinsGained",
+                           "_powerGained",
+                           "_level",
+                           "_tile",
+                           "_sessionStarted_binary",
+                           "_sessionFinished_binary",
+                           "puzzle",
+                           "HintsTaken",
+                           "TimeTaken",
+                           "IsGameSceneStarted",
+                           "CustomGameDiff",
+                           "PlayerContinuedAfterLose",
+                           "BeesUsed",
+                           "Used_Lang",
+                           "CalLevelID",
+                           "CalYear",
+                           "FullPhrase",
+                           "RatePopUpOnThisLevel"};
   std::size_t last = 0;
   for (const char* member : members) {
     const std::size_t at = text.find('"' + std::string(member) + "\":", last);
@@ -157,8 +155,7 @@ TEST_F(LevelSessionTest, ACustomGameBeyondTheListTakesItsLastRecipe) {
 
 TEST_F(LevelSessionTest, ASharedLinkGeneratesOffTheMainThreadAndTheNextStartGoesBack) {
   const auto normal = Started([](LevelSession& s) { s.StartSession(2, 2, 0, false); });
-  const std::string signature =
-      normal->puzzle->originalFixedPuzzle.originalPuzzleParams.ToString();
+  const std::string signature = normal->puzzle->originalFixedPuzzle.originalPuzzleParams.ToString();
   const auto linked = Started([&](LevelSession& s) {
     RadaLinkData link;
     link.puzzleSignature = signature;
@@ -255,7 +252,9 @@ TEST_F(HintsTest, HintsMarkFirstLettersFirstSkipBeesAndRunOut) {
 TEST_F(HintsTest, BeesGoOneToAWordAndTheLastLandingCallsBackOnce) {
   int finished = 0;
   int launched = 0;
-  EXPECT_EQ(session->HintBees(5, [&] { ++finished; }, [&] { ++launched; }, {}), 3);
+  EXPECT_EQ(session->HintBees(
+                5, [&] { ++finished; }, [&] { ++launched; }, {}),
+            3);
   ASSERT_EQ(bees.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(bees[static_cast<std::size_t>(i)].beeIndex, i);

@@ -15,8 +15,8 @@ namespace {
 using Enum = CheckWord_Enum;
 
 /// Six by six, read by rows from the top; the listed words are CAT, DOG, EAT (down) and TÉA, whose
-/// accent the grid lacks. CAT lies again in the last row, EAT also across TEA's row, SUN is a word of
-/// the dictionary that is not listed, and SEAT runs down over EAT.
+/// accent the grid lacks. CAT lies again in the last row, EAT also across TEA's row, SUN is a word
+/// of the dictionary that is not listed, and SEAT runs down over EAT.
 constexpr const char* kRows[] = {
     "CATSDX",  //
     "XXXEOX",  //
@@ -50,16 +50,13 @@ class WordCheckTest : public GameTest {
     add("TÉA", {0, 4}, {2, 4});
     session->puzzle = puzzle;
     session->NewSession = false;
-    GEvent_Data_WordWritten::RegisterListener(
-        static_cast<const engine::Tracked*>(this),
-        [this](const GEvent_Data_WordWritten& event) {
-          written.push_back(event);
-          order += event.isLatWord ? "last " : "word ";
-        });
+    GEvent_Data_WordWritten::RegisterListener(static_cast<const engine::Tracked*>(this),
+                                              [this](const GEvent_Data_WordWritten& event) {
+                                                written.push_back(event);
+                                                order += event.isLatWord ? "last " : "word ";
+                                              });
     GEvent_Data_EndGame::RegisterListener(static_cast<const engine::Tracked*>(this),
-                                          [this](const GEvent_Data_EndGame&) {
-                                            order += "end ";
-                                          });
+                                          [this](const GEvent_Data_EndGame&) { order += "end "; });
   }
 
   Word Selection(IntVector from, IntVector to) const {
@@ -68,9 +65,7 @@ class WordCheckTest : public GameTest {
   Enum Check(IntVector from, IntVector to) const {
     return session->CheckThisWord(Selection(from, to)).Result;
   }
-  void Select(IntVector from, IntVector to) {
-    session->WordSelected(Selection(from, to));
-  }
+  void Select(IntVector from, IntVector to) { session->WordSelected(Selection(from, to)); }
   const Word& Listed(const std::string& text) const {
     for (const auto& word : session->puzzle->Words) {
       if (word->value == text) return *word;
