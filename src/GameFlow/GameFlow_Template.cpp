@@ -33,13 +33,6 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   }
   engine::Scenes::Load(std::string(loadingSceneName()), engine::SceneMode::Additive);
   Trace::Log("GF: Initialize...");
-  // A scene opened on its own, to work on it, is no run of the game. Without any scene, as when
-  // the modules are started bare, the flow serves all the same.
-  const std::string& active = engine::Scenes::Active();
-  if (!active.empty() && active != splashSceneName()) {
-    Trace::Log("GF: No estamos en la SPLASH SCREEN. ¿Estamos en Testing? Abortando Awake de GF...");
-    return;
-  }
   LoadSession();
   LoadProfile();
   if (callback) callback();
