@@ -12,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/tasks/Waits.h"
+#include "gameplay/Letters/Letter.h"
+#include "gameplay/PowerUps/DragDropGrid.h"
 #include "gameplay/Session/LevelSession.h"
 #include "platform/Device.h"
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
@@ -222,6 +224,9 @@ void GameFlow_Template::GoToGame_Internal(int level_id, bool discardOldSession, 
 
 void GameFlow_Template::BackToMenu(bool Discard) {
   SetGameType(GameType::Menu);
+  // Nothing held under the finger outlives the board.
+  DragDropGrid::ForceStop();
+  Letter::Force_EndDrag();
   if (!GB_SessionPersists() || gameBehaviour->BackFromGameDiscardsSession) {
     MarkLeft();
     if (Discard) {
