@@ -142,6 +142,32 @@ TEST_F(GameFlowTest, AKeptLevelComesBackAfterAPauseWithItsProgress) {
   EXPECT_TRUE(flow.CurrentSession->puzzle->Words[0]->Found);
 }
 
+TEST_F(GameFlowTest, AReturningPlayerGoesBackIntoTheLevelAfterTheSplash) {
+  int splashes = 0;
+  GEvent_GF_AfterSplash::RegisterListener(static_cast<const engine::Tracked*>(this),
+                                          [&](const GEvent_GF_AfterSplash&) { ++splashes; });
+  flow.GoToGame(6, LoadingMode::LoadingScreen);
+  const auto live = flow.CurrentSession;
+  profile->NewProfile = false;
+  profile->LastGameTypePlayed = GameType::Calendar;
+  flow.gameBehaviour->WaitAfterAnimation = 0.5f;
+  flow.StartGame();
+  RunSeconds(0.4);
+  EXPECT_EQ(splashes, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(splashes, 1);
+  EXPECT_EQ(flow.CurrentSession, live);
+  EXPECT_EQ(scenes.back(), "Game");
+  EXPECT_EQ(GameFlow::gameType(), GameType::Normal);
+
+  // In another language the level is not resumed: the next one starts.
+  Localization::ChangeLanguage(Language::French);
+  flow.FinishSplash();
+  EXPECT_NE(flow.CurrentSession, live);
+  EXPECT_EQ(flow.CurrentSession->Used_Lang, "FR");
+  EXPECT_EQ(scenes.back(), "Game");
+}
+
 TEST_F(GameFlowTest, OnlyTheFlowThatServedTheRunMarksItsEnd) {
   GameFlow& second = engine::Object::Create("Second").Add<GameFlow>();
   (void)second;
