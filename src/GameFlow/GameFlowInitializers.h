@@ -21,4 +21,18 @@ class GameFlowInitializer_ProfileLoad final : public ZelkorModule<GameFlowInitia
   }
 };
 
+/// Ends the splash, once every required module is ready, and chooses the first screen.
+class GameFlowInitializer_StartGame final : public ZelkorModule<GameFlowInitializer_StartGame> {
+ public:
+  static constexpr auto Name = "GameFlow: Start Game";
+  static constexpr auto ScriptingSymbol = "Z_GF";
+  static constexpr bool isRequiredZelkor = false;
+  static constexpr std::array Dependencies{"Requireds"};
+
+  void Initialize(const ZelkorInitParameters& parameters) override {
+    if (const auto flow = GameFlow_Template::i()) flow->StartGame();
+    parameters.Callback();
+  }
+};
+
 }  // namespace game

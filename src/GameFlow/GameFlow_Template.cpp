@@ -1,10 +1,27 @@
 #include "GameFlow/GameFlow_Template.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "GameFlow/GEvent_GF_SceneChange.h"
+#include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "core/Profile/LevelProfile.h"
 #include "core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/tasks/Waits.h"
+#include "gameplay/Letters/Letter.h"
+#include "gameplay/PowerUps/DragDropGrid.h"
+#include "gameplay/Session/LevelSession.h"
+#include "platform/Device.h"
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
 #include "puzzle/ScriptableBBDD/DBReader_Template.h"
+#include "screens/SoundFrameWork/SoundSystem.h"
+#include "services/RemoteConfig/Models/GameFlowSettings.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
+#include "ui/Localization/Localization.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace game {
@@ -16,7 +33,9 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   } else {
     Trace::LogError("GF: settings/GameBehaviour.json is missing or broken");
   }
+  engine::Scenes::Load(std::string(loadingSceneName()), engine::SceneMode::Additive);
   Trace::Log("GF: Initialize...");
+  LoadSession();
   LoadProfile();
   if (callback) callback();
 }
@@ -38,6 +57,13 @@ void GameFlow_Template::ModifyProfile(const game::Profile& modifiedProfile) {
 }
 
 void GameFlow_Template::SaveAndQuit() {
+  if (const std::shared_ptr<LevelSession> session = CurrentSession) {
+    if (GB_SessionPersists()) {
+      session->Save();
+    } else {
+      SessionDiscard(true);
+    }
+  }
   if (Profile) Profile->Save();
 }
 
@@ -48,6 +74,28 @@ void GameFlow_Template::OnUpdate() {
 
 void GameFlow_Template::OnPauseChanged(bool paused) {
   if (paused) SaveAndQuit();
+  if (std::exchange(IgnoreFirstPause, false)) return;
+  Trace::Log("APP PAUSE");
+  GEvent_GF_AppPause(paused).FireEvent();
+}
+
+void GameFlow_Template::OnCreated() {
+  SingletonPersistant::OnCreated();
+  if (_instance == this) {
+    engine::Scenes::ActiveChanged.Add(
+        static_cast<const engine::Tracked*>(this),
+        [this](const std::string&, const std::string&) { SceneChanged(); });
+  }
+}
+
+void GameFlow_Template::OnDestroyed() {
+  // A second flow is destroyed at once; only the one that served the run marks its end.
+  if (_instance == this) ApplicationIsQuitting = true;
+}
+
+engine::Handle<GameFlow_Template> GameFlow_Template::i() {
+  if (ApplicationIsQuitting) return {};
+  return instance();
 }
 
 int GameFlow_Template::NumberOfLevels() {
@@ -61,16 +109,361 @@ bool GameFlow_Template::IsGameScene(std::string_view sceneName) const {
 
 bool GameFlow_Template::isGameScene() const { return IsGameScene(engine::Scenes::Active()); }
 
-// Placeholders until the routes and the normal session are built.
-void GameFlow_Template::ChangeScene(std::string_view, LoadingMode, std::function<void()>) {}
-void GameFlow_Template::GoToGame(int, std::optional<LoadingMode>) {}
-void GameFlow_Template::BackToMenu(bool) {}
-void GameFlow_Template::BackToLevelsMenu(bool) {}
-void GameFlow_Template::MenuLoaded() {}
-void GameFlow_Template::LoadSession() {}
-void GameFlow_Template::FinishSession(bool, std::optional<engine::Vec2>) {}
-void GameFlow_Template::SessionDiscard(bool) {}
-void GameFlow_Template::SessionDispose(bool, bool, std::optional<engine::Vec2>) {}
-void GameFlow_Template::SetGameType(GameType type) { gameType_ = type; }
+// Scenes.
+
+void GameFlow_Template::ChangeScene(std::string_view sceneName, LoadingMode mode,
+                                    std::function<void()> callback) {
+  const std::string name(sceneName);
+  switch (mode) {
+    case LoadingMode::ASync:
+      Trace::Log("GF: Cargando Escena: " + name);
+      engine::Scenes::LoadAsync(name);
+      unicoCallback_ = std::move(callback);
+      break;
+    case LoadingMode::Sync:
+      Trace::Log("GF: Cargando Escena: " + name);
+      engine::Scenes::Load(name);
+      unicoCallback_ = std::move(callback);
+      break;
+    case LoadingMode::LoadingScreen:
+      Trace::Log("GF: Cargando Escena: " + name + " con Loading Scene");
+      LoadingScreenManager::LoadScene(name, std::move(callback));
+      break;
+  }
+  GEvent_GF_SceneChange event;
+  event.sceneName = name;
+  event.FireEvent();
+}
+
+void GameFlow_Template::SceneChanged() {
+  if (auto callback = std::exchange(unicoCallback_, {})) callback();
+}
+
+// Routes.
+
+void GameFlow_Template::GoToGame(int level_id, std::optional<LoadingMode> mode) {
+  SetGameType(GameType::Normal);
+  if (level_id == -1) level_id = NextLevel();
+  if (!gameBehaviour->UseMenuLevels) {
+    GoToGame_Internal(level_id, false, 0, 0, false, mode);
+    return;
+  }
+  const auto [position, tile, size] = DBReader_Template::GetRelativeLevelAndTile(level_id);
+  GoToGame_Internal(level_id, false, position, tile, position == size, mode);
+}
+
+int GameFlow_Template::NextLevel() {
+  if (!Profile || Profile->LevelHistory.empty()) return 1;
+  return Profile->GetNextLevel_ID(isGameScene());
+}
+
+void GameFlow_Template::GoToGame_Internal(int level_id, bool discardOldSession, int level_relative,
+                                          int tile, bool finalLevel,
+                                          std::optional<LoadingMode> mode) {
+  if (Profile && Profile->GameBeated() && level_id >= 0 &&
+      gameBehaviour->EndGame_Behaviour == EndGameBehaviourEnum::LoadLevel0) {
+    level_id = 0;
+  }
+  if (level_id == 0) {
+    level_relative = 0;
+    tile = 0;
+    finalLevel = false;
+  }
+  const bool fromGameScene = isGameScene();
+  if (!CurrentSession) CurrentSession = NewSession();
+  if (level_id == -1) level_id = NextLevel();
+  if (level_relative == 0) level_relative = level_id - static_cast<int>(std::floor(tile * 5.0));
+
+  bool resume = false;
+  if (GB_SessionPersists() && !gameBehaviour->BackFromGameDiscardsSession &&
+      IsLive(*CurrentSession)) {
+    const bool sameLevel = CurrentSession->Parameters.ID == level_id;
+    const bool sameLanguage = SessionLanguage(*CurrentSession) == SelectedLanguageCode();
+    if (sameLevel && sameLanguage) {
+      Trace::Log(
+          "GF: Se ha encontrado una sesion anterior compatible con este nivel! La retomamos");
+      resume = true;
+    } else if (sameLevel) {
+      Trace::Log(
+          "GF: Se ha encontrado una sesion anterior, pero es OTRO idioma, finalizamos la sesión "
+          "anterior y generamos una nueva");
+    } else {
+      Trace::Log(
+          "GF: Se ha encontrado una sesion anterior, pero es OTRO nivel, finalizamos la sesión "
+          "anterior y generamos una nueva");
+    }
+  }
+  if (!resume) FinishSession(discardOldSession);
+
+  if (level_id == Profile_Template::kBackToMap) {
+    ChangeScene(levelsMenuSceneName(), gameBehaviour->GameToMenu_LoadingScreen);
+    Trace::Log("GF: GoToGame llamado: No se encontrarón mas niveles, volviendo al mapa...");
+    return;
+  }
+  if (level_id == Profile_Template::kBackToMenu) {
+    ChangeScene(menuSceneName(), gameBehaviour->GameToMenu_LoadingScreen);
+    Trace::Log("GF: GoToGame llamado: No se encontrarón mas niveles, volviendo al menú...");
+    return;
+  }
+  Trace::Log("GF: GoToGame llamado: Iniciando nueva sesión y cargando siguiente nivel...");
+  bool lastLevel = gameBehaviour->UseMenuLevels && finalLevel;
+  if (level_id == NumberOfLevels() && !gameBehaviour->Infinite_Levels()) {
+    Trace::Log("ENDGAME: Se trata del ultimo nivel!");
+    lastLevel = false;
+  }
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  if (session->NewSession) {
+    GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal).FireEvent();
+    session->StartSession(level_id, level_relative, tile, lastLevel);
+    session->Save();
+  }
+  const LoadingMode route = mode.value_or(fromGameScene ? gameBehaviour->GameToGame_LoadingScreen
+                                                        : gameBehaviour->MenuToGame_LoadingScreen);
+  ChangeScene(session->Parameters.SceneName, route);
+}
+
+void GameFlow_Template::BackToMenu(bool Discard) {
+  SetGameType(GameType::Menu);
+  // Nothing held under the finger outlives the board.
+  DragDropGrid::ForceStop();
+  Letter::Force_EndDrag();
+  if (!GB_SessionPersists() || gameBehaviour->BackFromGameDiscardsSession) {
+    MarkLeft();
+    if (Discard) {
+      Trace::Log("GF: BackToMenu llamado: Descartando sessión y volviendo al Menú...");
+      SessionDiscard(true);
+    } else {
+      Trace::Log("GF: BackToMenu llamado: Volviendo al Menú...");
+    }
+  } else {
+    Trace::Log("GF: La Sesion NO se descarta al volver al Menu!");
+  }
+  ChangeScene(menuSceneName(), gameBehaviour->GameToMenu_LoadingScreen);
+}
+
+void GameFlow_Template::BackToLevelsMenu(bool) {
+  SetGameType(GameType::Menu);
+  if (!GB_SessionPersists() || gameBehaviour->BackFromGameDiscardsSession) {
+    MarkLeft();
+    FinishSession(false);
+  } else {
+    Trace::Log("GF: La Sesion NO se descarta al volver al Menu!");
+  }
+  ChangeScene(levelsMenuSceneName(), gameBehaviour->MenuToGame_LoadingScreen);
+}
+
+void GameFlow_Template::MarkLeft() {
+  // A session that was never started stays new: it is the one that replaced the last level.
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  if (!session || session->NewSession) return;
+  session->FinishedSession = true;
+  session->LevelFinished = DateTime::Now();
+  session->Save(session->SAVE_FILE());
+}
+
+void GameFlow_Template::MenuLoaded() {
+  if (Profile && Profile->NewProfile) {
+    Trace::Log("GF: Se encontró un nuevo Profile al entrar al Menú...");
+    Profile->NewProfile = false;
+    Profile->Save();
+    OnProfileChanged.Emit(*Profile);
+  }
+  CheckForDisposseSession_InMenu();
+  OnMenuSceneLoaded.Emit();
+}
+
+// The splash.
+
+void GameFlow_Template::StartGame() {
+  Start(SplashWait());
+  wasNewProfile = Profile && Profile->NewProfile;
+  if (Profile) Profile->NewProfile = false;
+  if (auto* sound = SoundSystem::i()) sound->PlayMusicAlias("music");
+}
+
+engine::Task GameFlow_Template::SplashWait() {
+  if (wasNewProfileAtStart()) {
+    GEvent_GF_NewUser event;
+    event.lang = SelectedLanguageCode();
+    event.FireEvent();
+  }
+  const float wait = gameBehaviour->WaitAfterAnimation;
+  if (wait <= 0) {
+    co_await engine::NextFrame();
+  } else {
+    Trace::Log("GF: Esperando " + std::to_string(wait) + " segundos tras animación de Splash");
+    float counter = 0;
+    do {
+      co_await engine::NextFrame();
+      counter += engine::Time::Delta();
+    } while (counter < wait);
+  }
+  FinishSplash();
+}
+
+bool GameFlow_Template::wasNewProfileAtStart() const { return Profile && Profile->NewProfile; }
+
+void GameFlow_Template::FinishSplash() {
+  if (wasNewProfile) {
+    Trace::Log("GF: Perfil es nuevo, comprobamos NO_SESSION_FIRST_SCREEN");
+    if (RemoteConfigManager::GameFlow_Settings()->NO_SESSION_FIRST_SCREEN != 0) {
+      Trace::Log("GF: No hay Sesión, vamos al Menu...");
+      ChangeScene(menuSceneName(), gameBehaviour->SplashToMenu_LoadingScreen);
+    } else {
+      Trace::Log("GF: No hay Sesión, vamos al GAME...");
+      GoToGame(-1, LoadingMode::LoadingScreen);
+    }
+  } else {
+    Trace::Log("GF: Comprobación de Session...");
+    std::vector<GameType> order{GameType::Normal, GameType::Calendar, GameType::Custom,
+                                GameType::Phrase};
+    GameType last = Profile ? Profile->LastGameTypePlayed : GameType::Normal;
+    if (last == GameType::Menu) last = GameType::Normal;
+    if (const auto found = std::ranges::find(order, last); found != order.end()) {
+      std::rotate(order.begin(), found, found + 1);
+    }
+    for (const GameType type : order) {
+      if (TryToLoadSession(type)) break;
+    }
+  }
+  GEvent_GF_AfterSplash().FireEvent();
+}
+
+bool GameFlow_Template::TryToLoadSession(GameType type) {
+  // The other game types take the player back once their flows can.
+  if (type != GameType::Normal) return false;
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  if (session && IsLive(*session) && SessionLanguage(*session) == SelectedLanguageCode()) {
+    Trace::Log("GF: Hay una Sesion empezada, la retomamos...");
+    SetGameType(GameType::Normal);
+    ChangeScene(session->Parameters.SceneName, gameBehaviour->SplashToGame_LoadingScreen, [] {});
+  } else {
+    GoToGame(-1, gameBehaviour->SplashToGame_LoadingScreen);
+  }
+  return true;
+}
+
+// The normal session.
+
+std::shared_ptr<LevelSession> GameFlow_Template::NewSession() const {
+  return std::make_shared<LevelSession>(GB_SessionPersists());
+}
+
+bool GameFlow_Template::IsLive(const LevelSession& session) {
+  return !session.NewSession && !session.FinishedSession;
+}
+
+std::string GameFlow_Template::SessionLanguage(const LevelSession& session) {
+  return session.puzzle ? session.puzzle->OriginalLang() : std::string();
+}
+
+std::string GameFlow_Template::SelectedLanguageCode() {
+  return Localization::LanguageShortCodes(Localization::SelectedLanguage()).front();
+}
+
+void GameFlow_Template::LoadSession() {
+  CurrentSession = NewSession()->Load();
+  if (!CurrentSession->FirstSave) CurrentSession->Save();
+}
+
+void GameFlow_Template::FinishSession(bool discardOldSession,
+                                      std::optional<engine::Vec2> WinButton_Reference_Position) {
+  if (!CurrentSession) CurrentSession = NewSession();
+  if (IsLive(*CurrentSession)) CurrentSession = NewSession();
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  session->LevelFinished = DateTime::Now();
+  if (session->FinishedSession && !session->NewSession) {
+    GEvent_GF_OnBeforeFinishSession(GameType::Normal).FireEvent();
+    if (discardOldSession) {
+      SessionDiscard(true);
+    } else {
+      SessionDispose(true, false, WinButton_Reference_Position);
+    }
+    GEvent_GF_OnAfterFinishSession(GameType::Normal).FireEvent();
+  }
+  if (!CurrentSession) CurrentSession = NewSession();
+}
+
+void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
+                                       std::optional<engine::Vec2> WinButton_Reference_Position) {
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  if (!session) {
+    Trace::LogError("SessionDispose no encuentra una sesión activa!.\n Abortando...");
+    return;
+  }
+  if (!session->FinishedSession) Trace::LogWarning("La sesión no se marcó como terminada.");
+  const bool inMenu = engine::Scenes::Active() == menuSceneName();
+  if (fromMenu && !inMenu) Trace::LogWarning("SessionDispose debe ser llamado desde el Menu");
+  if (Profile && (session->PlayerWon() || gameBehaviour->MergeWhenLoseBehaviour ==
+                                              MergeWhenLoseGameBehaviourEnum::MergeBenefits)) {
+    Profile->MergeSessionResults(session);
+  }
+  (void)noUI;
+  (void)WinButton_Reference_Position;
+  DeleteSavedFile(session->SAVE_FILE());
+  StoreSession();
+  if (Profile) {
+    Profile->Save();
+    OnProfileChanged.Emit(*Profile);
+  }
+}
+
+void GameFlow_Template::SessionDiscard(bool Store) {
+  if (CurrentSession) DeleteSavedFile(CurrentSession->SAVE_FILE());
+  if (!Store) {
+    CurrentSession = NewSession();
+    return;
+  }
+  StoreSession();
+  if (Profile) {
+    Profile->Save();
+    OnProfileChanged.Emit(*Profile);
+  }
+}
+
+void GameFlow_Template::StoreSession() {
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  if (!session) return;
+  // A session that never started is no level played.
+  const bool due = session->FinishedSession || gameBehaviour->SaveAbortedLevelsOnHistory;
+  if (Profile && due && !session->NewSession) {
+    LevelProfile entry(*session);
+    entry.Beated = session->Beated();
+    entry.LevelAborted = !session->NewSession && !session->FinishedSession;
+    Profile->LevelHistory.push_back(entry);
+  }
+  CurrentSession = NewSession();
+  Trace::Log("GF: Session Almacenada con Exito...");
+}
+
+void GameFlow_Template::CheckForDisposseSession_InMenu() {
+  const std::shared_ptr<LevelSession> session = CurrentSession;
+  if (!session || !session->FinishedSession || session->NewSession) return;
+  Trace::Log("GF: Se encontró una sesión caducada al entrar al menú, lanzando Session Dispose...");
+  Start(DisposeNextFrame());
+}
+
+engine::Task GameFlow_Template::DisposeNextFrame() {
+  co_await engine::NextFrame();
+  SessionDispose(Profile && Profile->NewProfile, false);
+}
+
+bool GameFlow_Template::CheckIfSavedFile(std::string_view name) {
+  return std::filesystem::exists(platform::Device::Current().dataFolder / std::string(name));
+}
+
+bool GameFlow_Template::DeleteSavedFile(std::string_view name) {
+  // The twin goes too: a save leaves one, and loading would take the level back from it.
+  const std::filesystem::path& folder = platform::Device::Current().dataFolder;
+  std::error_code error;
+  const bool existed = std::filesystem::remove(folder / std::string(name), error);
+  std::filesystem::remove(folder / ("temp_" + std::string(name)), error);
+  return existed;
+}
+
+void GameFlow_Template::SetGameType(GameType type) {
+  gameType_ = type;
+  if (const auto flow = i(); flow && flow->Profile) flow->Profile->LastGameTypePlayed = type;
+}
 
 }  // namespace game

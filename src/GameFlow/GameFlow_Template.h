@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "GameFlow/GameBehaviour.h"
@@ -36,6 +37,15 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   bool NoAndroidBack = false;
   /// The flow was made for a test, with a fresh profile that is never saved.
   static inline bool isThisInstanceTest = false;
+  /// Set when the flow that served the run is destroyed; i() is empty from then on.
+  static inline bool ApplicationIsQuitting = false;
+  /// Whether the profile was new when the splash ended.
+  bool wasNewProfile = false;
+  /// The first pause of a run is not announced.
+  bool IgnoreFirstPause = true;
+  engine::Signal<> OnMenuSceneLoaded;
+
+  static engine::Handle<GameFlow_Template> i();
 
   /// Unlike i(), this does not search the scenes.
   static bool isInstaceNull() { return !_instance; }
@@ -63,8 +73,13 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   virtual void GoToGame(int level_id, std::optional<LoadingMode> mode = std::nullopt);
   virtual void BackToMenu(bool Discard);
   virtual void BackToLevelsMenu(bool Discard);
+  virtual void GoToGame_Internal(int level_id, bool discardOldSession, int level_relative, int tile,
+                                 bool finalLevel, std::optional<LoadingMode> mode = std::nullopt);
   /// The menu scene has started.
   void MenuLoaded();
+  /// Starts the wait after the splash, which then chooses the first screen.
+  void StartGame();
+  void FinishSplash();
 
   // The normal game's session.
   void LoadSession();
@@ -77,12 +92,22 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
       bool noUI, bool fromMenu,
       std::optional<engine::Vec2> WinButton_Reference_Position = std::nullopt);
 
+  /// Adds the level to the history when it is due, and puts a new session in its place.
+  void StoreSession();
+  void CheckForDisposseSession_InMenu();
+
+  /// In the data folder.
+  static bool CheckIfSavedFile(std::string_view name);
+  /// Deletes the file and its twin; answers whether the file was there.
+  static bool DeleteSavedFile(std::string_view name);
+
   /// The game type being played; Menu while there is none.
   static GameType gameType() { return gameType_; }
   /// Also sets the profile's last game type, in memory.
   static void SetGameType(GameType type);
 
   float GB_LevelWonThreshold() const { return gameBehaviour->LevelWonThreshold; }
+  bool GB_SessionPersists() const { return gameBehaviour->SessionPersists; }
 
   virtual std::string_view splashSceneName() const = 0;
   virtual std::string_view menuSceneName() const = 0;
@@ -94,11 +119,28 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   bool isGameScene() const;
 
  private:
+  void OnCreated() override;
+  void OnDestroyed() override;
   void OnUpdate() override;
   void OnPauseChanged(bool paused) override;
   void OnQuit() override { SaveAndQuit(); }
 
   void LoadProfile();
+  void SceneChanged();
+  engine::Task SplashWait();
+  bool wasNewProfileAtStart() const;
+  bool TryToLoadSession(GameType type);
+  /// -1 resolved: the first level, or the profile's next one.
+  int NextLevel();
+  /// Marks a started session finished and saves it, as the player leaves it.
+  void MarkLeft();
+  engine::Task DisposeNextFrame();
+  std::shared_ptr<LevelSession> NewSession() const;
+  static bool IsLive(const LevelSession& session);
+  static std::string SessionLanguage(const LevelSession& session);
+  static std::string SelectedLanguageCode();
+
+  std::function<void()> unicoCallback_;
 
   int numberOfLevels_ = -1;
   static inline GameType gameType_ = GameType::Menu;

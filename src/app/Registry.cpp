@@ -2,6 +2,7 @@
 
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlowInitializers.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -151,7 +152,7 @@ void RegisterTypes() {
   Types::Register<WinPopUp, NewPopUpWin_AutoContinue, LosePopUp>();
 
   // GameFlow
-  Types::Register<GameBehaviour>();
+  Types::Register<GameBehaviour, LoadingScreenManager>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -182,7 +183,7 @@ void AttachModules() {
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
 
   // GameFlow
-  Attach<GameFlowInitializer_ProfileLoad>();
+  Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
 }
 
 }  // namespace app

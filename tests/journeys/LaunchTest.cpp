@@ -23,7 +23,8 @@ TEST_F(LaunchTest, TheSplashShowsTheTitleFromAnyWorkingDirectory) {
   for (const platform::WindowSize size : {platform::WindowSize{360, 800}, {768, 1024}}) {
     setup.size = size;
     Launch([](Player& player) {
-      player.Run(1);
+      // The splash lasts until the game has started and a little after.
+      player.Run(0.1);
       const driver::View view = player.Look();
       std::string title;
       for (const auto& text : view.texts) title += text.text;

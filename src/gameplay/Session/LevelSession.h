@@ -75,8 +75,9 @@ class LevelSession : public LevelSession_Template {
   void WordSelected(const Word& triedWord);
   /// The same decision, without changing anything.
   CheckWordResult CheckThisWord(const Word& triedWord) const;
-  /// The unfound listed word that the selection finds, if any.
+  /// The unfound listed word that the selection finds, if any; without the shorter retry.
   std::shared_ptr<Word> IsThisWordCorrect(const Word& triedWord) const;
+  /// Whether the selection is a new hidden word that the recipe counts.
   bool IsThisWordHidden(const Word& triedWord) const;
   /// Fires the end of the game when every listed word is found.
   void CheckEndGame();
@@ -95,6 +96,22 @@ class LevelSession : public LevelSession_Template {
   void PlusTime_Help() {}
 
   void ListFields(engine::FieldList& list);
+
+ private:
+  /// Builds the puzzle; a recipe that gives none is replaced by the default one.
+  void Generate(PuzzleParameters recipe, bool workerThread);
+  void FinishStart();
+  static PuzzleParameters RandomLevelRecipe(const std::string& language);
+
+  std::optional<CheckWordResult> Find(const Word& tried) const;
+  std::optional<CheckWordResult> CheckNormal(const Word& tried) const;
+  std::optional<CheckWordResult> CheckHidden(const Word& tried) const;
+  bool ValidHidden(const Word& tried) const;
+  /// The selection without its last cell.
+  Word Shorter(const Word& tried) const;
+  /// Answers whether the word was found away from where it lay.
+  bool ProcessFoundWord(int index, const Word& selection);
+  void ProcessHidden(const Word& word);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/Saves/Data.h"
@@ -76,6 +77,8 @@ class LevelSession_Template : public Data<LevelSession> {
 
  protected:
   explicit LevelSession_Template(bool saveable) : Data(saveable) {}
+  /// What every start but the normal level's does first: the row {id, sceneName, 0}, no position.
+  void BeginOther(int id, const std::string& sceneName);
 
  private:
   static void Change(int& stored, int value, engine::Signal<int>& signal) {
