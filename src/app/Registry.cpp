@@ -13,8 +13,15 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "engine/scenes/Types.h"
+#include "gameplay/Letters/Letter.h"
+#include "gameplay/Letters/LetterAnimator.h"
+#include "gameplay/Lines/LineRendererPool.h"
+#include "gameplay/Lines/LineRendererTweener.h"
+#include "gameplay/Preview/PreviewManager.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
+#include "puzzle/Board/GridManager.h"
+#include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
@@ -95,6 +102,7 @@ void RegisterTypes() {
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
   Types::Register<WordSearch_Config>();
+  Types::Register<GridManager, GridScale>();
 
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
@@ -123,6 +131,9 @@ void RegisterTypes() {
 
   // progression
   Types::Register<QuestTable_BBDD>();
+
+  // gameplay: the board
+  Types::Register<Letter, LetterAnimator, LineRendererTweener, LineRendererPool, PreviewManager>();
 
   // GameFlow
   Types::Register<GameBehaviour>();
