@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "driver/Protocol.h"
+#include "engine/input/Input.h"
 #include "gallery/Gallery.h"
 #include "journeys/Journey.h"
 
@@ -67,6 +68,17 @@ class BoardPageTest : public Journey,
     return words;
   }
 
+  /// Takes a picture, and keeps it where SHOTS names a folder, for a person to look at.
+  static void KeepShot(Player& player, const std::string& name) {
+    const support::TempFolder folder;
+    const auto file = folder.Path() / name;
+    EXPECT_EQ(driver::Answer(player, "shot " + file.string()), R"({"ok":true})");
+    if (const char* shots = std::getenv("SHOTS")) {
+      std::filesystem::copy_file(file, std::filesystem::path(shots) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
   std::vector<std::string> happened;
 };
 
@@ -89,23 +101,27 @@ TEST_P(BoardPageTest, TheBoardFitsTheWindowAndADragBothWaysFindsAWord) {
     ASSERT_GE(words.size(), 4u);
     // The first two are found already; the third is dragged forwards, the fourth backwards.
     const Placed& third = words[2];
-    player.Drag(CentreOf(view, third.x1, third.y1), CentreOf(view, third.x2, third.y2));
+    // Held over the word's last letter, the preview above the board spells it.
+    const auto screen = [&](engine::Vec2 window) {
+      return engine::Vec2{window.x, static_cast<float>(GetParam().height) - window.y};
+    };
+    engine::Input::Press(screen(CentreOf(view, third.x1, third.y1)));
+    player.Run(0.1);
+    engine::Input::MovePointer(screen(CentreOf(view, third.x2, third.y2)));
+    player.Run(0.4);
+    const View held = Look(player);
+    ASSERT_NE(held.FindText("Preview/Word/Pill/Text"), nullptr);
+    EXPECT_EQ(held.FindText("Preview/Word/Pill/Text")->text, third.text);
+    KeepShot(player, fmt::format("board-held-{}x{}.png", GetParam().width, GetParam().height));
+    engine::Input::Release(screen(CentreOf(view, third.x2, third.y2)));
+    player.Run(0.2);
     const Placed& fourth = words[3];
     player.Drag(CentreOf(view, fourth.x2, fourth.y2), CentreOf(view, fourth.x1, fourth.y1));
     player.Run(1);
     EXPECT_THAT(happened, Contains("found " + third.text));
     EXPECT_THAT(happened, Contains("found " + fourth.text));
 
-    const support::TempFolder folder;
-    const auto file = folder.Path() / "board.png";
-    EXPECT_EQ(driver::Answer(player, "shot " + file.string()), R"({"ok":true})");
-    if (const char* shots = std::getenv("SHOTS")) {
-      std::filesystem::copy_file(
-          file,
-          std::filesystem::path(shots) /
-              fmt::format("board-{}x{}.png", GetParam().width, GetParam().height),
-          std::filesystem::copy_options::overwrite_existing);
-    }
+    KeepShot(player, fmt::format("board-{}x{}.png", GetParam().width, GetParam().height));
   });
 }
 
