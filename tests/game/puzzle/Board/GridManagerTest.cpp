@@ -61,11 +61,17 @@ TEST_P(GridScalingTest, CellsFillTheBoardInRowOrder) {
   EXPECT_FLOAT_EQ(Cell(0, 0).Owner().transform.size.x, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(SizesAndWindows, GridScalingTest,
-                         testing::Values(Fit{5, 540, 960}, Fit{8, 540, 960}, Fit{12, 540, 960},
-                                         Fit{5, 360, 800}, Fit{9, 360, 800}, Fit{12, 360, 800},
-                                         Fit{6, 768, 1024}, Fit{10, 768, 1024},
-                                         Fit{12, 768, 1024}));
+/// Every size from 5 to 12, in each of the three windows.
+std::vector<Fit> EveryFit() {
+  std::vector<Fit> fits;
+  for (const auto& [width, height] :
+       {std::pair(540, 960), std::pair(360, 800), std::pair(768, 1024)}) {
+    for (int size = 5; size <= 12; ++size) fits.push_back({size, width, height});
+  }
+  return fits;
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndWindows, GridScalingTest, testing::ValuesIn(EveryFit()));
 
 TEST_F(GridManagerTest, ALaterPuzzleKeepsTheCellsAndTheFirstSpacing) {
   LoadBoard();
