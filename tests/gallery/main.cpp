@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Shows every widget of the engine.", "wordsearch-gallery");
   app::Options options;
   app::DeclareOptions(commandLine, options);
-  commandLine.add_option("--scene", options.firstScene, "The page to open: Gallery, Kit, PopUps or Board")
+  commandLine
+      .add_option("--scene", options.firstScene, "The page to open: Gallery, Kit, PopUps or Board")
       ->type_name("NAME");
   CLI11_PARSE(commandLine, argc, argv);
 
