@@ -20,6 +20,11 @@
 #include "gameplay/GamePlayManager/GamePlayManager.h"
 #include "gameplay/HiddenWords/HiddenPanel.h"
 #include "gameplay/HiddenWords/HiddenPanel_Scale.h"
+#include "gameplay/Letters/Letter.h"
+#include "gameplay/Letters/LetterAnimator.h"
+#include "gameplay/Lines/LineRendererPool.h"
+#include "gameplay/Lines/LineRendererTweener.h"
+#include "gameplay/Preview/PreviewManager.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/Timer/TimerUI.h"
 #include "gameplay/TopPanels/TopPanels.h"
@@ -30,6 +35,8 @@
 #include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
+#include "puzzle/Board/GridManager.h"
+#include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
@@ -115,6 +122,7 @@ void RegisterTypes() {
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
   Types::Register<WordSearch_Config>();
+  Types::Register<GridManager, GridScale>();
 
   // ui
   Types::Register<Template_Animation_UIPanel, TButton>();
@@ -150,6 +158,9 @@ void RegisterTypes() {
                   HintsManager_ScaleLayout>();
   Types::Register<HiddenPanel, HiddenPanel_Scale>();
   Types::Register<WinPopUp, NewPopUpWin_AutoContinue, LosePopUp>();
+
+  // gameplay: the board
+  Types::Register<Letter, LetterAnimator, LineRendererTweener, LineRendererPool, PreviewManager>();
 
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();

@@ -11,6 +11,7 @@
 #include "engine/input/PointerTargets.h"
 #include "engine/scenes/Types.h"
 #include "engine/text/TextInput.h"
+#include "gallery/BoardPage.h"
 #include "gallery/PopUpsPage.h"
 #include "gallery/WordListsPage.h"
 #include "platform/desktop/Folders.h"
@@ -169,6 +170,7 @@ void Install(app::Options& options) {
   Types::Register<Host, Board, Sheen, KitSwitch>();
   InstallPopUpsPage();
   InstallWordListsPage();
+  InstallBoardPage();
   options.extraAssets = platform::ProgramFolder() / "gallery-assets";
   // Unless another page was asked for.
   if (options.firstScene == app::Options().firstScene) options.firstScene = "Gallery";

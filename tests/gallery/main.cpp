@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   app::DeclareOptions(commandLine, options);
   commandLine
       .add_option("--scene", options.firstScene,
-                  "The page to open: Gallery, Kit, PopUps or WordLists")
+                  "The page to open: Gallery, Kit, PopUps, WordLists or Board")
       ->type_name("NAME");
   CLI11_PARSE(commandLine, argc, argv);
 

@@ -1,10 +1,17 @@
 #include "driver/View.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/graphics/Placing.h"
+#include "engine/graphics/Screen.h"
 #include "engine/input/PointerTargets.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/text/Text.h"
+#include "gameplay/Letters/Letter.h"
+#include "gameplay/Timer/TimerManager.h"
 #include "gameplay/WordList/UIWord.h"
+#include "puzzle/Board/GridManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
 
@@ -85,6 +92,36 @@ const Item* FindByPathEnd(const std::vector<Item>& items, std::string_view pathE
   return nullptr;
 }
 
+/// The cells of the board in play, row by row, with the letters as the puzzle holds them.
+std::vector<View::Cell> BoardCells(const game::GridManager* board,
+                                   const platform::Viewport& viewport) {
+  std::vector<View::Cell> cells;
+  if (!board || !board->IsLive() || !board->myLetters) return cells;
+  for (const auto& [position, letter] : *board->myLetters) {
+    if (!letter || !letter->Owner().IsActiveInHierarchy()) continue;
+    const engine::Rect world = letter->Owner().transform.WorldBounds();
+    const engine::Rect screen = engine::Screen::FromWorld().Bounds(world);
+    cells.push_back({position.X, position.Y, letter->myLetter, BoxOf(screen, viewport)});
+  }
+  std::ranges::sort(cells, [](const View::Cell& a, const View::Cell& b) {
+    return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+  });
+  return cells;
+}
+
+/// Whether a press on the board would start a selection now: the level runs, nothing lies over
+/// the board and no pop-up is open.
+bool BoardTakesADrag(game::GridManager* board, const View& view) {
+  if (view.scene != "Game" || !view.popups.empty() || view.cells.empty()) return false;
+  if (!game::Letter::CanDrag() || !game::TimerManager::TimerIsActive) return false;
+  game::Letter* corner = board->GiveMeLetterAt(game::IntVector{0, 0});
+  if (!corner) return false;
+  const engine::Vec2 centre =
+      engine::Screen::WorldToScreen(board->CellWorldPosition(game::IntVector{0, 0}));
+  const engine::Object* under = engine::ObjectUnder(centre);
+  return under && under->IsWithin(corner->Owner());
+}
+
 }  // namespace
 
 View View::OfScreen(const platform::Viewport& viewport) {
@@ -96,6 +133,9 @@ View View::OfScreen(const platform::Viewport& viewport) {
   for (const engine::ReachableButton& button : engine::ReachableButtons()) {
     view.buttons.push_back({button.object->Path(), BoxOf(button.rect, viewport)});
   }
+  game::GridManager* board = game::GridManager::instance().Get();
+  view.cells = BoardCells(board, viewport);
+  view.playable = BoardTakesADrag(board, view);
   return view;
 }
 

@@ -22,8 +22,6 @@ class LoadingScreenManager final : public engine::Component, public LoadingScree
 
   /// The checks that are run, in this order, before each new scene is shown.
   static inline std::vector<std::function<void()>> WaitForOthers_Starter;
-  /// An interstitial is being shown, and what comes after it waits.
-  static inline bool WaitInterstitial = false;
   /// What each starter must call, once, when its check is over. It may be unset.
   static inline std::function<void()> WaitForOthers_Finisher;
   /// An interstitial is on screen.
