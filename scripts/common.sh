@@ -12,7 +12,7 @@ build_packages=(
 
 test_packages=(
   "${build_packages[@]}"
-  clang-format libgl1-mesa-dri openssl xauth xdotool xvfb
+  clang-format jq libgl1-mesa-dri openssl xauth xdotool xvfb
   sox
   hunspell hunspell-de-de hunspell-en-us hunspell-es hunspell-fr hunspell-pt-br hunspell-ru
 )

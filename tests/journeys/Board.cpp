@@ -1,0 +1,105 @@
+#include "journeys/Board.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/base/Utf8.h"
+
+namespace journeys {
+namespace {
+
+std::string Plain(std::string_view text) {
+  return engine::utf8::ToUpper(engine::utf8::FoldAccents(text));
+}
+
+}  // namespace
+
+std::optional<Spotted> FindWord(const driver::View& view, std::string_view text) {
+  std::map<std::pair<int, int>, const driver::View::Cell*> grid;
+  for (const auto& cell : view.cells) grid[{cell.x, cell.y}] = &cell;
+  const auto letterAt = [&](int x, int y) -> std::string {
+    const auto it = grid.find({x, y});
+    return it == grid.end() ? std::string() : Plain(it->second->letter);
+  };
+  std::vector<std::string> letters;
+  for (const char32_t letter : engine::utf8::Decode(Plain(text))) {
+    if (!engine::utf8::IsSpace(letter)) letters.push_back(engine::utf8::Encode(letter));
+  }
+  if (letters.empty()) return std::nullopt;
+  const int length = static_cast<int>(letters.size());
+  const auto holds = [&](int x, int y, int dx, int dy) {
+    for (int i = 0; i < length; ++i) {
+      if (letterAt(x + dx * i, y + dy * i) != letters[i]) return false;
+    }
+    return true;
+  };
+  for (const auto& [at, cell] : grid) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dy == 0) || !holds(at.first, at.second, dx, dy)) continue;
+        const auto* last = grid.at({at.first + dx * (length - 1), at.second + dy * (length - 1)});
+        return Spotted{std::string(text), length, cell->rect.Center(), last->rect.Center()};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Spotted> FindWords(const driver::View& view) {
+  std::vector<Spotted> spotted;
+  for (const auto& word : view.words) {
+    if (word.found) continue;
+    if (auto found = FindWord(view, word.text)) spotted.push_back(std::move(*found));
+  }
+  return spotted;
+}
+
+driver::View AwaitPlayable(driver::Player& player, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 0.1) {
+    driver::View view = player.Look();
+    EXPECT_THAT(view.problems, testing::IsEmpty());
+    if (view.playable) return view;
+    player.Run(0.1);
+  }
+  const driver::View view = player.Look();
+  throw std::runtime_error(fmt::format("the board never took a drag: scene {}, pop-ups {}",
+                                       view.scene, fmt::join(view.popups, ", ")));
+}
+
+driver::View AnswerTheFirstQuestion(driver::Player& player) {
+  for (int i = 0; i < 100 && player.Look().FindButton("YesNoPanel/Yes") == nullptr; ++i) {
+    player.Run(0.1);
+  }
+  EXPECT_THAT(player.Look().popups, testing::ElementsAre("Level1Choice"));
+  // The question takes a tap once it has come in.
+  player.Run(1);
+  player.TapButton("YesNoPanel/Yes");
+  return AwaitPlayable(player);
+}
+
+void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double seconds) {
+  for (double waited = 0; waited < seconds && !player.Look().FindButton(pathEnd); waited += 0.1) {
+    player.Run(0.1);
+  }
+  player.TapButton(pathEnd);
+}
+
+void FindEveryWord(driver::Player& player) {
+  const driver::View view = AwaitPlayable(player);
+  const auto words = FindWords(view);
+  const auto unfound = std::count_if(view.words.begin(), view.words.end(),
+                                     [](const auto& word) { return !word.found; });
+  EXPECT_EQ(static_cast<long>(words.size()), unfound) << "the grid lacks a listed word";
+  for (const auto& word : words) {
+    player.Drag(word.first, word.last);
+    player.Run(0.5);
+  }
+  for (int i = 0; i < 50 && player.Look().popups.empty(); ++i) player.Run(0.1);
+}
+
+}  // namespace journeys

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/Player.h"
+
+namespace journeys {
+
+/// A listed word as the board shows it: the window centres of its first and last cells.
+struct Spotted {
+  std::string text;
+  /// In letters, spaces left out.
+  int length = 0;
+  engine::Vec2 first;
+  engine::Vec2 last;
+};
+
+/// Reads the grid from `look` and finds each listed word not yet found along the eight directions,
+/// comparing letters with their accents dropped. A word that the grid does not hold is left out.
+std::vector<Spotted> FindWords(const driver::View& view);
+/// Where the grid holds `text`, read either way along any of the eight directions.
+std::optional<Spotted> FindWord(const driver::View& view, std::string_view text);
+
+/// Runs frames until the board takes a drag, and answers what the screen shows then; fails if it
+/// does not within `seconds`.
+driver::View AwaitPlayable(driver::Player& player, double seconds = 10);
+
+/// Answers the first start's question about word searches with "Yes", and waits for the board.
+driver::View AnswerTheFirstQuestion(driver::Player& player);
+
+/// Taps the button whose path ends so as soon as it is within reach; fails if it is not within
+/// `seconds`.
+void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double seconds = 5);
+
+/// Drags across every word still to find, one after another, until the win pop-up opens.
+void FindEveryWord(driver::Player& player);
+
+}  // namespace journeys

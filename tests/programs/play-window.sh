@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Plays a level of the game itself in a real window, with real mouse events. The driver sets up a
+# returning player and reads the board; after the window has closed it reads that the level was won.
+# The second argument is the SDL renderer to draw with.
+source "$(dirname "$0")/common.sh"
+
+data=$work/data/wordsearch
+ask() { "$build/wordsearch-driver" --data-dir "$data"; }
+# The centre of a rect of look, as X Y.
+centre='"\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)"'
+
+# The first start: the question answered and the first level begun, then left.
+yes=$(printf 'run 2\nlook\n' | ask | tail -n 1 |
+  jq -r ".buttons[] | select(.path | endswith(\"YesNoPanel/Yes\")) | .rect | $centre")
+[[ -n $yes ]] || fail "no first question"
+printf 'run 2\ntap %s\nrun 3\nquit\n' "$yes" | ask >/dev/null
+board=$(printf 'run 3\nlook\n' | ask | tail -n 1)
+[[ $(jq -r .playable <<<"$board") == true ]] || fail "no board: $board"
+
+# Each listed word's first and last cells, as X1 Y1 X2 Y2, found along the eight directions.
+drags=$(jq -r "
+  (.cells | map({key: \"\(.x),\(.y)\", value: .}) | from_entries) as \$grid
+  | .words[] | (.text | split(\"\")) as \$letters | (\$letters | length - 1) as \$n
+  | first(\$grid[] as \$c | (-1, 0, 1) as \$dx | (-1, 0, 1) as \$dy
+      | select(\$dx != 0 or \$dy != 0)
+      | select(all(range(\$n + 1) as \$i
+          | \$grid[\"\(\$c.x + \$dx * \$i),\(\$c.y + \$dy * \$i)\"].letter == \$letters[\$i]; .))
+      | [\$c, \$grid[\"\(\$c.x + \$dx * \$n),\(\$c.y + \$dy * \$n)\"]])
+  | map(.rect | $centre) | join(\" \")" <<<"$board")
+[[ $(wc -l <<<"$drags") == $(jq '.words | length' <<<"$board") ]] || fail "unsolved: $board"
+
+width=1400 height=1100
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 3>out.log 2>xvfb.log &
+await '[0-9]\+'
+export DISPLAY=:$(<out.log) SDL_RENDER_DRIVER=$2 LC_ALL=C.UTF-8
+# The display's own libraries leave memory behind.
+export ASAN_OPTIONS=detect_leaks=0
+
+"$build/wordsearch" --data-dir "$data" --size 540x960 >out.log 2>errors.log &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Word Search$')
+xdotool windowfocus --sync "$window"
+# The splash, and the board's cells coming in.
+sleep 6
+point() { xdotool mousemove --window "$window" "$1" "$2"; }
+while read -r x1 y1 x2 y2; do
+  point "$x1" "$y1" && xdotool mousedown 1
+  for step in 1 2 3 4; do
+    point $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.5
+done <<<"$drags"
+sleep 2
+kill -TERM "$game"
+wait "$game" || fail "it ended with $?"
+! grep wordsearch: errors.log || fail "it logged a problem"
+
+# The level won, the next one starts.
+heading=$(printf 'run 3\nlook\n' | ask | tail -n 1 |
+  jq -r '.texts[] | select(.path | endswith("SafeArea/TopPanel")) | .text')
+[[ $heading == "Level 2" ]] || fail "after the window: $heading"
