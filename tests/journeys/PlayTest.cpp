@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "GameFlow/GameFlow_Template.h"
+#include "gameplay/Session/LevelSession.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
 
@@ -191,6 +193,39 @@ TEST_F(PlayTest, ALanguageChosenInsideALevelBringsALevelInThatLanguage) {
     EXPECT_NE(Letters(spanish), Letters(english));
     FindEveryWord(player);
     TakeTheWin(player, "Nivel 1");
+  });
+}
+
+// The first recipe of players who know the game, with one hidden word.
+constexpr const char* kOneHiddenWord = R"json({
+  "language": "en", "timeZone": "UTC",
+  "remoteConfig": {"LEGACY_DIFFICULTY_DATA_SI": {
+    "puzzleParametersPerDifficulty": ["S01(6,(4,1),20,1.25,1111)"],
+    "difficultyPerUserLevel": [1], "firstLevels": [6], "levelUpTimeMulti": 1.0,
+    "levelDownTimeMulti": 2.5, "levelUpGameAmount": 4, "flag_BadTime": 1, "flag_Always_LevelUp": 0
+  }}
+})json";
+
+TEST_F(PlayTest, AWordThatTheListHidesIsFoundByDraggingAcrossIt) {
+  SetDevice(kOneHiddenWord);
+  Launch([&](Player& player) {
+    const View view = AnswerTheFirstQuestion(player);
+    // Nothing on screen names the hidden word, so it is taken from the level itself.
+    const auto& puzzle = *game::GameFlow_Template::i()->CurrentSession->puzzle;
+    ASSERT_EQ(puzzle.HiddenWords.size(), 1u);
+    const auto& hidden = puzzle.HiddenWords.front();
+    for (const auto& listed : view.words) EXPECT_NE(listed.text, hidden->value);
+    const auto spotted = FindWord(view, hidden->value);
+    ASSERT_TRUE(spotted) << hidden->value;
+
+    player.Drag(spotted->first, spotted->last);
+    player.Run(1);
+    ASSERT_EQ(puzzle.HiddenWordsFound.size(), 1u);
+    EXPECT_EQ(puzzle.HiddenWordsFound.front()->value, hidden->value);
+    const View after = AwaitPlayable(player);
+    EXPECT_EQ(FoundCount(after), 0);
+    FindEveryWord(player);
+    TakeTheWin(player, "Level 1");
   });
 }
 
