@@ -1,5 +1,6 @@
 #include "gameplay/EndPopUps/LosePopUp.h"
 
+#include "Ads/Core/AdManager.h"
 #include "core/Trace.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
@@ -14,6 +15,7 @@ void LosePopUp::InitializePopUp() {
   instant = true;
   closing_ = false;
   Trace::Log("LosePopUp init");
+  AdManager::Banner_Hide();
   if (Reward_VideoAnimator) Reward_VideoAnimator->SetBool("Active", false);
   if (Reward_NormalAnimator) Reward_NormalAnimator->SetBool("Active", false);
   Start(RaiseButtons());

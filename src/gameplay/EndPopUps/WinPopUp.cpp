@@ -1,11 +1,11 @@
 #include "gameplay/EndPopUps/WinPopUp.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "GameFlow/GameFlow_Template.h"
+#include "core/Extensions/TimeSpans.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "engine/tasks/Time.h"
@@ -42,15 +42,8 @@ int AutoContinueSeconds() {
 }  // namespace
 
 std::string WinPopUp::FormatTime(int seconds) {
-  seconds = std::max(seconds, 0);
-  const int days = seconds / 86400;
-  const int hours = seconds / 3600 % 24;
-  const int minutes = seconds / 60 % 60;
-  const int rest = seconds % 60;
-  std::string text = fmt::format("{:02}:{:02}", minutes, rest);
-  if (seconds >= 3600) text = fmt::format("{:02}:", hours) + text;
-  if (days > 0) text = fmt::format("{}d ", days) + text;
-  return text;
+  return Extensions::ToString_DaysToSeconds_digitalFormat_minutesSeconds(
+      std::chrono::seconds(std::max(seconds, 0)));
 }
 
 void WinPopUp::InitializePopUp() {

@@ -88,7 +88,7 @@ class WinPopUp : public AdvancedPopUp {
   void ANIMATOR_EAGLEEYE_UP_SOUND();
   void ANIMATOR_QUICKDRAW_UP_SOUND();
 
-  /// "MM:SS", from an hour on "HH:MM:SS", from a day on "Dd HH:MM:SS".
+  /// "MM:SS", led by "HH:" and "Dd " only when the hours and the days are not zero.
   static std::string FormatTime(int seconds);
 
   void ListFields(engine::FieldList& list) override;

@@ -7,6 +7,7 @@
 #include "engine/records/Record.h"
 #include "engine/tasks/Waits.h"
 #include "gameplay/GameplayEvents.h"
+#include "gameplay/Letters/Letter.h"
 #include "progression/Experience/GEvent_Exp_UI_Update.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 
@@ -18,19 +19,6 @@ constexpr auto kWobble = TimeSpan(std::chrono::milliseconds(350));
 /// Flips closer than this to one already scheduled would sound as one.
 constexpr float kFlipBand = 0.09f;
 
-/// The steps from a cell to the board's centre, as the letters count them for their entrance.
-int StepsToCentre(int size, int c) {
-  if (size % 2 == 1) return std::abs(c - size / 2);
-  const int lower = size / 2 - 1;
-  return c <= lower ? lower - c : c - (lower + 1);
-}
-
-float CentreDelay(int size, int x, int y, float total) {
-  const int halfSpan = 2 * ((size + 1) / 2);
-  return static_cast<float>(StepsToCentre(size, x) + StepsToCentre(size, y)) * total /
-         static_cast<float>(halfSpan);
-}
-
 }  // namespace
 
 float SoundPlayer::IntroDelay(LetterStartAnimationOrder order, int size, int x, int y) {
@@ -41,9 +29,9 @@ float SoundPlayer::IntroDelay(LetterStartAnimationOrder order, int size, int x, 
   const float diagonal = 2 * n - 1;
   switch (order) {
     case Center:
-      return CentreDelay(size, x, y, 1);
+      return Letter::animationCenterTime(size, x, y, 1, false);
     case Corners:
-      return 1 - CentreDelay(size, x, y, 1);
+      return Letter::animationCenterTime(size, x, y, 1, true);
     case Left:
       return fx / n;
     case Top:

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/Text.h"
 #include "game/GameTest.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
+#include "services/RemoteConfig/Models/GameFlowSettings.h"
+#include "services/RemoteConfig/RemoteConfigManager_Template.h"
+#include "services/RemoteConfig/RemoteConfig_Profile.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -44,12 +50,45 @@ TEST_F(EndPopUpsTest, TheWinPopUpGoesOnOnceWhenAnsweredAndNotBeforeItHasCome) {
   RunSeconds(1);
   EXPECT_EQ(closed, 2);
 }
+TEST_F(EndPopUpsTest, TheWinCountdownCountsDownAndThenGoesOnByItself) {
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::English, false, {});
+  auto& config = RemoteConfigManager_Template::Profile_RCSettings().RC_GameFlow;
+  const auto saved = std::exchange(config, std::make_shared<GameFlowSettings>());
+  config->WIN_POPUP_AUTO_CONTINUE = 5;
+  LoadObjects(R"({"name": "Win", "components": {"WinPopUp": {
+      "ContinueButtonGO": "Continue", "AutoContinueGO": "Auto", "winAC": "Auto"}},
+    "children": [{"name": "Continue"}, {"name": "Auto", "components": {
+      "NewPopUpWin_AutoContinue": {"popupWin": "..", "autoText": "."}, "Text": {}}}]})");
+  auto& popUp = At<WinPopUp>("Win");
+  WinPopUp::OnPopUpClose.Add(this, [this] { ++closed; });
+  popUp.InitializePopUp();
+  EXPECT_FALSE(At("Win/Continue").IsActive());
+  popUp.ANIMATOR_APPEAR_PHASE_COMPLETED();
+  popUp.CloseFromBack();  // the back button waits for the countdown
+
+  std::vector<std::string> labels{At<engine::Text>("Win/Auto").text};
+  double closedAt = 0;
+  for (int frame = 1; frame <= 8 * 60 && closed == 0; ++frame) {
+    RunFrames();
+    const std::string& label = At<engine::Text>("Win/Auto").text;
+    if (label != labels.back()) labels.push_back(label);
+    closedAt = frame * kFrame;
+  }
+  EXPECT_THAT(labels, testing::ElementsAre("Next level in 5...", "Next level in 4...",
+                                           "Next level in 3...", "Next level in 2...",
+                                           "Next level in 1...", "Next level in 0..."));
+  EXPECT_EQ(closed, 1);
+  EXPECT_NEAR(closedAt, 5.5, 0.05);
+  config = saved;
+}
 
 TEST_F(EndPopUpsTest, TheTimeTakenReadsAsAClock) {
   const struct {
     int seconds;
     const char* shown;
-  } kCases[] = {{0, "00:00"}, {75, "01:15"}, {3725, "01:02:05"}, {90061, "1d 01:01:01"}};
+  } kCases[] = {
+      {0, "00:00"}, {75, "01:15"}, {3725, "01:02:05"}, {90061, "1d 01:01:01"}, {86700, "1d 05:00"}};
   for (const auto& [seconds, shown] : kCases) EXPECT_EQ(WinPopUp::FormatTime(seconds), shown);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "GameFlow/GameFlow_Template.h"
 #include "engine/Engine.h"
 #include "engine/graphics/RawImage.h"
@@ -27,6 +29,11 @@ class RouteFlow final : public GameFlow_Template {
 
   void GoToGame(int level, std::optional<LoadingMode>) override {
     routes.push_back("game " + std::to_string(level));
+  }
+  void GoToGame_Internal(int level, bool discard, int relative, int tile, bool final,
+                         std::optional<LoadingMode> mode) override {
+    routes.push_back(fmt::format("level {} {} {} {} {} {}", level, discard, relative, tile, final,
+                                 mode.has_value()));
   }
   std::string_view splashSceneName() const override { return "Splash"; }
   std::string_view menuSceneName() const override { return "Menu"; }
@@ -111,17 +118,23 @@ TEST_F(MenuControllerTest, PlayCoversTheMenuAndThenStartsTheNextLevel) {
   EXPECT_THAT(flow->routes, IsEmpty());
   EXPECT_NEAR(Cover(), 0.5f, 0.1f);
   RunSeconds(0.3);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1"));
+  EXPECT_THAT(flow->routes, ElementsAre("level -1 false 0 0 false false"));
   EXPECT_EQ(GameFlow_Template::gameType(), GameType::Normal);
+  flow->routes.clear();
 
   // With a levels menu whose Play leads into the game, the level chosen does not count.
   flow->gameBehaviour->UseMenuLevels = true;
   flow->gameBehaviour->PlayButtonTakesToGame = true;
   At<MenuController>("Menu").MenuController_Template::PlayButtonClicked(7);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1", "game -1"));
+  EXPECT_THAT(flow->routes, ElementsAre("game -1"));
+  // Without one, the level chosen counts only with a level selector.
   flow->gameBehaviour->UseMenuLevels = false;
+  flow->gameBehaviour->UseLevelSelector = true;
   At<MenuController>("Menu").MenuController_Template::PlayButtonClicked(7);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1", "game -1", "game 7"));
+  flow->gameBehaviour->UseLevelSelector = false;
+  At<MenuController>("Menu").MenuController_Template::PlayButtonClicked(7);
+  EXPECT_THAT(flow->routes, ElementsAre("game -1", "level 7 false 0 0 false false",
+                                        "level -1 false 0 0 false false"));
 }
 
 TEST_F(MenuControllerTest, PlayWithoutAFlowSaysWhereToStart) {
@@ -158,7 +171,7 @@ TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndItsLockedModesA
   RunFrames(2);
   engine::Input::Release(play);
   RunSeconds(1);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1"));
+  EXPECT_THAT(flow->routes, ElementsAre("level -1 false 0 0 false false"));
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

@@ -88,11 +88,16 @@ TEST_F(PauseManagerTest, PausingShowsTheLevelItsWordsAndItsTime) {
 }
 
 TEST_F(PauseManagerTest, TheHeadingFollowsTheGameType) {
-  EXPECT_EQ(PauseManager::GetTypeText(GameType::Normal, session), "Level 12");
-  EXPECT_EQ(PauseManager::GetTypeText(GameType::Menu, session), "Level 12");
-  EXPECT_EQ(PauseManager::GetTypeText(GameType::Multiplayer, session), "Tournaments");
-  EXPECT_EQ(PauseManager::GetTypeText(GameType::RadaLink, session),
-            Localization::Translate("<SEND_GAME_PLAYING>"));
+  session->CustomGameDiff = 6;
+  const struct {
+    GameType type;
+    const char* heading;
+  } cases[] = {{GameType::Normal, "Level 12"},         {GameType::Menu, "Level 12"},
+               {GameType::Multiplayer, "Tournaments"}, {GameType::RadaLink, "A friend's puzzle"},
+               {GameType::Custom, "Medium - Hard"},    {GameType::Phrase, "Phrase 12"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PauseManager::GetTypeText(c.type, session), c.heading) << c.heading;
+  }
 }
 
 TEST_F(PauseManagerTest, ResumingWaitsAFrameAndAtMostHalfASecondForAnInterstitial) {
