@@ -126,6 +126,9 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   void OnQuit() override { SaveAndQuit(); }
 
   void LoadProfile();
+  /// A new player's first defaults.
+  void FirstInit();
+  engine::Task ShowNewProfileNextFrame();
   void SceneChanged();
   engine::Task SplashWait();
   bool wasNewProfileAtStart() const;
