@@ -286,7 +286,7 @@ void GameFlow_Template::MenuLoaded() {
     if (gameBehaviour->NewProfilePanel) Start(ShowNewProfileNextFrame());
   }
   CheckForDisposseSession_InMenu();
-  OnMenuSceneLoaded.Emit();
+  FireOnMenuSceneLoaded();
 }
 
 engine::Task GameFlow_Template::ShowNewProfileNextFrame() {

@@ -44,6 +44,10 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   /// The first pause of a run is not announced.
   bool IgnoreFirstPause = true;
   engine::Signal<> OnMenuSceneLoaded;
+  engine::Signal<> OnMenuLevelsSceneLoaded;
+  void FireOnMenuSceneLoaded() { OnMenuSceneLoaded.Emit(); }
+  /// For the levels menu, which tells when it has started.
+  void FireOnMenuLevelsSceneLoaded() { OnMenuLevelsSceneLoaded.Emit(); }
 
   static engine::Handle<GameFlow_Template> i();
 
