@@ -18,7 +18,9 @@
 #include "platform/Device.h"
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
 #include "puzzle/ScriptableBBDD/DBReader_Template.h"
+#include "screens/Menu/MenuController_Template.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
+#include "services/RemoteConfig/Models/CustomGameStartDiff.h"
 #include "services/RemoteConfig/Models/GameFlowSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/Localization/Localization.h"
@@ -31,13 +33,24 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   if (asset) {
     gameBehaviour = std::move(asset);
   } else {
+    // Without the settings nothing says a level may be kept, so none is written.
     Trace::LogError("GF: settings/GameBehaviour.json is missing or broken");
+    gameBehaviour->SessionPersists = false;
   }
   engine::Scenes::Load(std::string(loadingSceneName()), engine::SceneMode::Additive);
   Trace::Log("GF: Initialize...");
   LoadSession();
   LoadProfile();
+  if (Profile->NewProfile) FirstInit();
   if (callback) callback();
+}
+
+void GameFlow_Template::FirstInit() {
+  // The custom game first offered: three size groups of three difficulties each.
+  const auto start = RemoteConfigManager::CustomGameStartDiff();
+  const int startingDiff = start ? start->StartingDiff : CustomGameStartDiff().StartingDiff;
+  Profile->Custom_LastSize = std::clamp(startingDiff / 3, 0, 2);
+  Profile->Custom_LastDiff = std::clamp(startingDiff % 3, 0, 2);
 }
 
 void GameFlow_Template::LoadProfile() {
@@ -104,7 +117,10 @@ int GameFlow_Template::NumberOfLevels() {
 }
 
 bool GameFlow_Template::IsGameScene(std::string_view sceneName) const {
-  return sceneName == gameSceneName();
+  if (sceneName == gameSceneName()) return true;
+  // A level may be played in a scene of its own.
+  return CurrentSession && !CurrentSession->NewSession &&
+         CurrentSession->Parameters.SceneName == sceneName;
 }
 
 bool GameFlow_Template::isGameScene() const { return IsGameScene(engine::Scenes::Active()); }
@@ -267,9 +283,15 @@ void GameFlow_Template::MenuLoaded() {
     Profile->NewProfile = false;
     Profile->Save();
     OnProfileChanged.Emit(*Profile);
+    if (gameBehaviour->NewProfilePanel) Start(ShowNewProfileNextFrame());
   }
   CheckForDisposseSession_InMenu();
-  OnMenuSceneLoaded.Emit();
+  FireOnMenuSceneLoaded();
+}
+
+engine::Task GameFlow_Template::ShowNewProfileNextFrame() {
+  co_await engine::NextFrame();
+  if (auto* menu = MenuController_Template::i(); menu && Profile) menu->ShowNewProfile(*Profile);
 }
 
 // The splash.
@@ -398,7 +420,9 @@ void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
                                               MergeWhenLoseGameBehaviourEnum::MergeBenefits)) {
     Profile->MergeSessionResults(session);
   }
-  (void)noUI;
+  if (fromMenu && inMenu && !noUI && !MenuController_Template::i()) {
+    Trace::LogWarning("No se ha encontrado a MenuController!");
+  }
   (void)WinButton_Reference_Position;
   DeleteSavedFile(session->SAVE_FILE());
   StoreSession();

@@ -44,6 +44,10 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   /// The first pause of a run is not announced.
   bool IgnoreFirstPause = true;
   engine::Signal<> OnMenuSceneLoaded;
+  engine::Signal<> OnMenuLevelsSceneLoaded;
+  void FireOnMenuSceneLoaded() { OnMenuSceneLoaded.Emit(); }
+  /// For the levels menu, which tells when it has started.
+  void FireOnMenuLevelsSceneLoaded() { OnMenuLevelsSceneLoaded.Emit(); }
 
   static engine::Handle<GameFlow_Template> i();
 
@@ -126,6 +130,9 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   void OnQuit() override { SaveAndQuit(); }
 
   void LoadProfile();
+  /// A new player's first defaults.
+  void FirstInit();
+  engine::Task ShowNewProfileNextFrame();
   void SceneChanged();
   engine::Task SplashWait();
   bool wasNewProfileAtStart() const;

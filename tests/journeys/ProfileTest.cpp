@@ -39,7 +39,9 @@ TEST_F(ProfileTest, TheFirstLaunchWritesTheProfileAndChangesSurviveLeavingTheGam
 }
 
 TEST_F(ProfileTest, ANewPlayersCustomGameComesFromTheRemoteConfiguration) {
-  SetDevice(R"({"remoteConfig": {"GAMEMODES_DIFFICULTY": {"defaultCustom": 7}}})");
+  // The first choice of a new player is its own key, over the game's usual default.
+  SetDevice(R"({"remoteConfig": {"CUSTOM_GAME_START_DIFF": {"startingDiff": 7},
+                                  "GAMEMODES_DIFFICULTY": {"defaultCustom": 3}}})");
   Launch([](Player& player) {
     player.Run(1);
     EXPECT_EQ(player.Profile().At("_custom_LastDiff"), 1);

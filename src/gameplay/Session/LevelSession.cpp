@@ -13,6 +13,7 @@
 #include "gameplay/GameplayEvents.h"
 #include "puzzle/Difficulty/AlgDiff.h"
 #include "puzzle/Difficulty/AlgDiff_Legacy.h"
+#include "puzzle/Difficulty/DiffConfig_Legacy.h"
 #include "puzzle/ScriptableBBDD/DBReader.h"
 #include "puzzle/ScriptableBBDD/DBReader_Template.h"
 #include "puzzle/ScriptableBBDD/NO_DBREADER.h"
@@ -115,6 +116,26 @@ bool LevelSession_Template::PlayerWon() const {
   return ResolveBeated() >= threshold;
 }
 
+LevelSession::LevelSession(bool saveable, bool newSession, bool finishedSession,
+                           const LevelParameters& parameters, int level, int tile, int coinsGained,
+                           int powerGained, std::optional<DateTime> started)
+    : LevelSession(saveable) {
+  NewSession = newSession;
+  FinishedSession = finishedSession;
+  Parameters = parameters;
+  SetLevel(level);
+  SetTile(tile);
+  SetCoinsGained(coinsGained);
+  SetPowerGained(powerGained);
+  if (started) LevelStarted = *started;
+}
+
+LevelSession::LevelSession(bool saveable, bool newSession, bool finishedSession, int level_id,
+                           int level, int tile, int coinsGained, int powerGained,
+                           std::optional<DateTime> started)
+    : LevelSession(saveable, newSession, finishedSession, LevelParameters(level_id, "Game", 1),
+                   level, tile, coinsGained, powerGained, started) {}
+
 // Starts.
 
 void LevelSession::Generate(PuzzleParameters recipe, bool workerThread) {
@@ -140,28 +161,50 @@ void LevelSession::FinishStart() {
   AssignColors();
 }
 
+std::string LevelSession::PlayedLanguage() {
+  // A flow made for a test plays in the language that the game scene asks for.
+  if (GameFlow_Template::isThisInstanceTest) {
+    if (const auto* controller = GameController_Template::i()) {
+      return Localization::LanguageShortCodes(controller->Test_Language).front();
+    }
+  }
+  return UiLanguage();
+}
+
 void LevelSession::SetParameters(int level_id) { LevelSession_Template::SetParameters(level_id); }
 
 void LevelSession::StartSession(int level_id, int level, int tile, bool lastLevel) {
   LevelSession_Template::StartSession(level_id, level, tile, lastLevel);
   BeesUsed = false;
-  std::string language = UiLanguage();
-  Used_Lang = language;
+  Used_Lang = UiLanguage();
+  const std::string language = PlayedLanguage();
   if (GameFlow_Template::isThisInstanceTest) {
-    if (const auto* controller = GameController_Template::i()) {
-      language = Localization::LanguageShortCodes(controller->Test_Language).front();
-      level_id = controller->Test_Level;
-    }
+    if (const auto* controller = GameController_Template::i()) level_id = controller->Test_Level;
   }
-  PuzzleParameters recipe;
-  if (level_id != 0) {
-    recipe = AlgDiff_Legacy::GetLevelOrLadder(level_id, language);
-  } else {
-    recipe = RandomLevelRecipe(language);
-  }
+  PuzzleParameters recipe =
+      level_id != 0 ? StartSession_NormalGameMode(level_id, language) : RandomLevelRecipe(language);
   recipe.SetSeed();
   Generate(recipe, false);
   FinishStart();
+}
+
+PuzzleParameters LevelSession::StartSession_NormalGameMode(int level_id,
+                                                           const std::string& language) {
+  if (UsesLegacyDifficulty()) {
+    Trace::Log("Usando sistema de dificultad Legacy");
+    return AlgDiff_Legacy::GetLevelOrLadder(level_id, language);
+  }
+  Trace::Log("Usando sistema de dificultad Antiguo");
+  const DiffBlock block = AlgDiff::GetLevelDiff(level_id, language);
+  return AlgDiff::GetPuzzleParametersByName(block.Block_Name, language);
+}
+
+bool LevelSession::UsesLegacyDifficulty() {
+  const auto config = RemoteConfigManager::DiffLegacyConfig();
+  const DiffConfig_Legacy shipped;
+  const DiffConfig_Legacy& switches = config ? *config : shipped;
+  return AlgDiff_Legacy::legacyProfile().PreV18User ? switches.EnabledForPreV18Users()
+                                                    : switches.EnabledForNewUsers();
 }
 
 PuzzleParameters LevelSession::RandomLevelRecipe(const std::string& language) {
@@ -177,7 +220,7 @@ void LevelSession::StartSession(const LevelParameters& parameters, int level, in
   TimeTaken = 0;
   BeesUsed = false;
   Used_Lang = UiLanguage();
-  const std::string language = Used_Lang;
+  const std::string language = PlayedLanguage();
   PuzzleParameters recipe;
   if (parameters.ID != 0) {
     const DiffBlock block = AlgDiff::GetLevelDiff(parameters.ID, language);

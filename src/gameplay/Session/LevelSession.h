@@ -51,6 +51,15 @@ class LevelSession : public LevelSession_Template {
   static inline std::string LastGeneratedSignature;
 
   explicit LevelSession(bool saveable = true) : LevelSession_Template(saveable) {}
+  /// A level of the normal game that is not started yet.
+  LevelSession(bool saveable, int level_id) : LevelSession(saveable) { SetParameters(level_id); }
+  /// A record in a given state, as a flow rebuilds one; `started` defaults to now.
+  LevelSession(bool saveable, bool newSession, bool finishedSession,
+               const LevelParameters& parameters, int level, int tile, int coinsGained,
+               int powerGained, std::optional<DateTime> started = std::nullopt);
+  LevelSession(bool saveable, bool newSession, bool finishedSession, int level_id, int level,
+               int tile, int coinsGained, int powerGained,
+               std::optional<DateTime> started = std::nullopt);
 
   // Starts; each builds the puzzle and gives the words their line colours.
   void SetParameters(int level_id) override;
@@ -102,6 +111,12 @@ class LevelSession : public LevelSession_Template {
   void Generate(PuzzleParameters recipe, bool workerThread);
   void FinishStart();
   static PuzzleParameters RandomLevelRecipe(const std::string& language);
+  /// The recipe of a numbered level: the adaptive difficulty where the remote switch gives it to
+  /// this player, the ladders otherwise.
+  static PuzzleParameters StartSession_NormalGameMode(int level_id, const std::string& language);
+  static bool UsesLegacyDifficulty();
+  /// The language in which a level of the normal game is generated.
+  static std::string PlayedLanguage();
 
   std::optional<CheckWordResult> Find(const Word& tried) const;
   std::optional<CheckWordResult> CheckNormal(const Word& tried) const;

@@ -10,6 +10,10 @@
 #include "engine/objects/Object.h"
 #include "game/gameplay/Session/LevelMakingTest.h"
 #include "gameplay/Session/LevelSession.h"
+#include "screens/Menu/MenuController_Template.h"
+#include "services/RemoteConfig/Models/CustomGameStartDiff.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
+#include "services/RemoteConfig/RemoteConfig_Profile.h"
 #include "ui/Localization/Localization.h"
 
 namespace game {
@@ -166,6 +170,65 @@ TEST_F(GameFlowTest, AReturningPlayerGoesBackIntoTheLevelAfterTheSplash) {
   EXPECT_NE(flow.CurrentSession, live);
   EXPECT_EQ(flow.CurrentSession->Used_Lang, "FR");
   EXPECT_EQ(scenes.back(), "Game");
+}
+
+TEST_F(GameFlowTest, ALevelMayBePlayedInASceneOfItsOwn) {
+  EXPECT_TRUE(flow.IsGameScene("Game"));
+  EXPECT_FALSE(flow.IsGameScene("Calendar")) << "no level is under way";
+  flow.CurrentSession->StartSession(1, 2025, "Calendar");
+  EXPECT_TRUE(flow.IsGameScene("Calendar"));
+  EXPECT_FALSE(flow.IsGameScene("Menu"));
+}
+
+TEST_F(GameFlowTest, ANewPlayerIsOfferedTheRemoteCustomGame) {
+  struct Case {
+    int startingDiff, size, diff;
+  } cases[] = {{0, 0, 0}, {5, 1, 2}, {7, 2, 1}, {11, 2, 2}, {-4, 0, 0}};
+  for (const Case& c : cases) {
+    auto start = std::make_shared<CustomGameStartDiff>();
+    start->StartingDiff = c.startingDiff;
+    RemoteConfigManager::Profile_RCSettings().RC_CustomGameDiff = start;
+    std::filesystem::remove_all(DataFolder().Path());
+    std::filesystem::create_directories(DataFolder().Path());
+    flow.Initialize(flow.gameBehaviour, nullptr);
+    ASSERT_TRUE(flow.Profile->NewProfile);
+    EXPECT_EQ(flow.Profile->Custom_LastSize, c.size) << c.startingDiff;
+    EXPECT_EQ(flow.Profile->Custom_LastDiff, c.diff) << c.startingDiff;
+  }
+}
+
+struct WelcomingMenu final : MenuController_Template {
+  void ShowNewProfile(const Profile&) override { ++welcomes; }
+  int welcomes = 0;
+};
+
+TEST_F(GameFlowTest, ANewPlayerReachingTheMenuIsWelcomedOnceInTheNextFrame) {
+  for (const bool panel : {true, false}) {
+    profile->NewProfile = true;
+    flow.gameBehaviour->NewProfilePanel = panel;
+    auto& menu = engine::Object::Create("Menu").Add<WelcomingMenu>();
+    EXPECT_EQ(menu.welcomes, 0) << panel;
+    EXPECT_FALSE(profile->NewProfile);
+    RunFrames(2);
+    EXPECT_EQ(menu.welcomes, panel ? 1 : 0);
+    flow.MenuLoaded();
+    RunFrames(2);
+    EXPECT_EQ(menu.welcomes, panel ? 1 : 0) << "only a new player is welcomed";
+    menu.Owner().Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(GameFlowTest, WithoutItsSettingsFileNoLevelIsWritten) {
+  std::filesystem::remove_all(DataFolder().Path());
+  std::filesystem::create_directories(DataFolder().Path());
+  flow.Initialize(nullptr, nullptr);
+  EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("GameBehaviour")));
+  flow.GoToGame(2, LoadingMode::LoadingScreen);
+  EXPECT_FALSE(flow.CurrentSession->NewSession);
+  flow.SaveAndQuit();
+  EXPECT_FALSE(Saved("SessionFile.dat"));
+  EXPECT_FALSE(Saved("temp_SessionFile.dat"));
 }
 
 TEST_F(GameFlowTest, OnlyTheFlowThatServedTheRunMarksItsEnd) {

@@ -7,6 +7,7 @@
 #include "game/gameplay/Session/LevelMakingTest.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Session/LevelSession.h"
+#include "puzzle/Difficulty/DiffConfig_Legacy.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
@@ -125,6 +126,28 @@ TEST_F(LevelSessionTest, ANormalLevelTakesItsRowAndTheInterfaceLanguageAndOwesBe
   // Each start draws its own seed.
   const auto again = Started([](LevelSession& s) { s.StartSession(5, 5, 0, false); });
   EXPECT_NE(again->puzzle->gridArray, session->puzzle->gridArray);
+}
+
+TEST_F(LevelSessionTest, TheRemoteSwitchGivesEachPlayerTheAdaptiveDifficultyOrTheLadder) {
+  struct Case {
+    int forNewUsers, forOldUsers;
+    bool oldUser, adaptive;
+  } cases[] = {
+      {1, 0, false, true},
+      {0, 1, false, false},
+      {0, 1, true, true},
+      {1, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    auto switches = std::make_shared<DiffConfig_Legacy>();
+    switches->enabledForNewUsers = c.forNewUsers;
+    switches->enabledForPreV18Users = c.forOldUsers;
+    RemoteConfigManager::Profile_RCSettings().RC_DiffLegacyConfig = switches;
+    player->Legacy.PreV18User = c.oldUser;
+    const auto session = Started([](LevelSession& s) { s.StartSession(40, 40, 0, false); });
+    EXPECT_EQ(session->puzzle->PuzzleParameters.isCreatedThroughLegacy(), c.adaptive)
+        << c.forNewUsers << c.forOldUsers << c.oldUser;
+  }
 }
 
 TEST_F(LevelSessionTest, ADayOfTheCalendarGivesEveryPlayerTheSameGrid) {
