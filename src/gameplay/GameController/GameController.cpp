@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "Ads/Core/AdManager.h"
 #include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "GameFlow/GameFlow_Template.h"
-#include "GameFlow/LoadingScreen/LoadingScreenManager_Template.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/Trace.h"
 #include "daily/DailyGift/DailyGiftChecker.h"
 #include "daily/RateCheck/RateCheckManager.h"
@@ -40,6 +41,8 @@ namespace game {
 namespace {
 
 constexpr auto kBees = "Bees";
+/// Every step of the ads' pacing.
+constexpr int kAllAdChecks = 63;
 
 void PlaySound(const std::string& alias) {
   if (auto* sounds = SoundSystem::i()) sounds->PlayClipAlias(alias);
@@ -103,6 +106,7 @@ void GameController::OnDisabled() {
 
 void GameController::OnStart() {
   GameController_Template::OnStart();
+  AdManager::AdCheck_SetScene("GAMEPLAY", kAllAdChecks);
   // Until the first level's question is answered, the level shown is not the one to play.
   if (!IsLevel1Choice()) InitGameScene();
   Change_FG(true, 0, {});
@@ -150,7 +154,10 @@ void GameController::InitGameScene() {
 
 engine::Task GameController::_waitLoadingScreen() {
   co_await engine::NextFrame();
-  co_await engine::Until([] { return !LoadingScreenManager_Template::InLoadingScreen; });
+  co_await engine::Until([] {
+    return !LoadingScreenManager::WaitInterstitial && !LoadingScreenManager::WaitingOthers &&
+           !LoadingScreenManager_Template::InLoadingScreen;
+  });
   co_await engine::NextFrame();
   StartMe();
 }
@@ -229,6 +236,8 @@ void GameController::Level1ChoiceAnswered(PopUpResponse response, GCCheckParamet
 }
 
 engine::Task GameController::Present(GCCheckParameters parameters) {
+  // A win pop-up left from the level before would show over this one.
+  if (auto* win = WinPopUp::i()) win->Owner().SetActive(false);
   const auto session = currentSession();
   if (session && IsTimed(*session) && myTM) {
     myTM->Fire_Update(session->TimeTaken, session->puzzle->PuzzleParameters.Time_Seconds, false);
@@ -236,7 +245,10 @@ engine::Task GameController::Present(GCCheckParameters parameters) {
   co_await engine::Until([] { return HintsManager_NewLayout::Initialized; });
   const auto callback = parameters.Callback;
   const int id = parameters.ID;
-  Change_FG(false, 1, [callback, id](float) { callback(true, id); });
+  Change_FG(false, 1, [callback, id](float) {
+    AdManager::Banner_Show();
+    callback(true, id);
+  });
 }
 
 void GameController::Check_StartAnim(GCCheckParameters parameters) {
@@ -311,6 +323,7 @@ void GameController::EndLevel(bool normal) {
   const auto session = currentSession();
   if (!session || session->NewSession || session->FinishedSession) return;
   GameStartedFirstTime = false;
+  AdManager::Banner_Hide();
   SetBlocker(true);
   const bool won = session->PlayerWon();
   const int levelID = session->Parameters.ID;
@@ -352,6 +365,7 @@ void GameController::post_WinPopUp() {
 
 void GameController::LevelFinished_MatchMaking() {
   GameStartedFirstTime = false;
+  AdManager::Banner_Hide();
   LevelFinished_MatchMaking_Base();
   if (myTM) myTM->Timer_Pause();
   SetBlocker(true);
@@ -383,6 +397,7 @@ void GameController::OpenSettings() {
   if (myTM) myTM->Timer_Pause();
   SettingsPanelController::DoOnClose.Remove(this, &GameController::SettingsPanelClose_Listener);
   SettingsPanelController::DoOnClose.Add(this, &GameController::SettingsPanelClose_Listener);
+  AdManager::Banner_Hide();
   PopUp_Template::ShowAdvancedPopUp("SettingsPopUp");
 }
 
@@ -390,6 +405,7 @@ void GameController::SettingsPanelClose_Listener(bool backToMenu) {
   SettingsPanelController::DoOnClose.Remove(this, &GameController::SettingsPanelClose_Listener);
   // A way out that is refused, as during a drag, must not leave the level paused for good.
   if (backToMenu && LeaveForMenu()) return;
+  AdManager::Banner_Show();
   if (myTM) myTM->Timer_UnPause();
 }
 
