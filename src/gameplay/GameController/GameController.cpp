@@ -185,19 +185,15 @@ void GameController::StartMe() {
 // The steps.
 
 void GameController::Check_CloseWin(GCCheckParameters parameters) {
-  Start(CloseWin(std::move(parameters)));
-}
-
-engine::Task GameController::CloseWin(GCCheckParameters parameters) {
-  // Without the panel, or with it closed already, there is nothing to wait for.
-  AdvancedPopUp* panel =
-      PopUp_Template::i() ? PopUp_Template::GetAdvancedPopUp("WinPopUp") : nullptr;
-  if (panel && panel->Owner().IsActive()) {
-    const engine::Handle<AdvancedPopUp> shown(*panel);
-    shown->ClosePopUp();
-    co_await engine::Until([&shown] { return !shown || !shown->Owner().IsActive(); });
+  // A win pop-up left on screen under the last level's interstitial is taken away first.
+  auto* panel = PopUp_Template::i()
+                    ? dynamic_cast<WinPopUp*>(PopUp_Template::GetAdvancedPopUp("WinPopUp"))
+                    : nullptr;
+  if (!panel) {
+    parameters.Callback(false, parameters.ID);
+    return;
   }
-  parameters.Callback(false, parameters.ID);
+  panel->ForceFinalFade([parameters] { parameters.Callback(false, parameters.ID); });
 }
 
 void GameController::Check_Level1Choice(GCCheckParameters parameters) {
