@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "Ads/Core/AdManager.h"
 #include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "GameFlow/GameFlow_Template.h"
-#include "GameFlow/LoadingScreen/LoadingScreenManager_Template.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/Trace.h"
 #include "daily/DailyGift/DailyGiftChecker.h"
 #include "daily/RateCheck/RateCheckManager.h"
@@ -40,6 +41,8 @@ namespace game {
 namespace {
 
 constexpr auto kBees = "Bees";
+/// Every step of the ads' pacing.
+constexpr int kAllAdChecks = 63;
 
 void PlaySound(const std::string& alias) {
   if (auto* sounds = SoundSystem::i()) sounds->PlayClipAlias(alias);
@@ -103,6 +106,7 @@ void GameController::OnDisabled() {
 
 void GameController::OnStart() {
   GameController_Template::OnStart();
+  AdManager::AdCheck_SetScene("GAMEPLAY", kAllAdChecks);
   // Until the first level's question is answered, the level shown is not the one to play.
   if (!IsLevel1Choice()) InitGameScene();
   Change_FG(true, 0, {});
@@ -150,7 +154,10 @@ void GameController::InitGameScene() {
 
 engine::Task GameController::_waitLoadingScreen() {
   co_await engine::NextFrame();
-  co_await engine::Until([] { return !LoadingScreenManager_Template::InLoadingScreen; });
+  co_await engine::Until([] {
+    return !LoadingScreenManager::WaitInterstitial && !LoadingScreenManager::WaitingOthers &&
+           !LoadingScreenManager_Template::InLoadingScreen;
+  });
   co_await engine::NextFrame();
   StartMe();
 }
@@ -178,19 +185,15 @@ void GameController::StartMe() {
 // The steps.
 
 void GameController::Check_CloseWin(GCCheckParameters parameters) {
-  Start(CloseWin(std::move(parameters)));
-}
-
-engine::Task GameController::CloseWin(GCCheckParameters parameters) {
-  // Without the panel, or with it closed already, there is nothing to wait for.
-  AdvancedPopUp* panel =
-      PopUp_Template::i() ? PopUp_Template::GetAdvancedPopUp("WinPopUp") : nullptr;
-  if (panel && panel->Owner().IsActive()) {
-    const engine::Handle<AdvancedPopUp> shown(*panel);
-    shown->ClosePopUp();
-    co_await engine::Until([&shown] { return !shown || !shown->Owner().IsActive(); });
+  // A win pop-up left on screen under the last level's interstitial is taken away first.
+  auto* panel = PopUp_Template::i()
+                    ? dynamic_cast<WinPopUp*>(PopUp_Template::GetAdvancedPopUp("WinPopUp"))
+                    : nullptr;
+  if (!panel) {
+    parameters.Callback(false, parameters.ID);
+    return;
   }
-  parameters.Callback(false, parameters.ID);
+  panel->ForceFinalFade([parameters] { parameters.Callback(false, parameters.ID); });
 }
 
 void GameController::Check_Level1Choice(GCCheckParameters parameters) {
@@ -229,6 +232,8 @@ void GameController::Level1ChoiceAnswered(PopUpResponse response, GCCheckParamet
 }
 
 engine::Task GameController::Present(GCCheckParameters parameters) {
+  // A win pop-up left from the level before would show over this one.
+  if (auto* win = WinPopUp::i()) win->Owner().SetActive(false);
   const auto session = currentSession();
   if (session && IsTimed(*session) && myTM) {
     myTM->Fire_Update(session->TimeTaken, session->puzzle->PuzzleParameters.Time_Seconds, false);
@@ -236,7 +241,10 @@ engine::Task GameController::Present(GCCheckParameters parameters) {
   co_await engine::Until([] { return HintsManager_NewLayout::Initialized; });
   const auto callback = parameters.Callback;
   const int id = parameters.ID;
-  Change_FG(false, 1, [callback, id](float) { callback(true, id); });
+  Change_FG(false, 1, [callback, id](float) {
+    AdManager::Banner_Show();
+    callback(true, id);
+  });
 }
 
 void GameController::Check_StartAnim(GCCheckParameters parameters) {
@@ -311,6 +319,7 @@ void GameController::EndLevel(bool normal) {
   const auto session = currentSession();
   if (!session || session->NewSession || session->FinishedSession) return;
   GameStartedFirstTime = false;
+  AdManager::Banner_Hide();
   SetBlocker(true);
   const bool won = session->PlayerWon();
   const int levelID = session->Parameters.ID;
@@ -352,6 +361,7 @@ void GameController::post_WinPopUp() {
 
 void GameController::LevelFinished_MatchMaking() {
   GameStartedFirstTime = false;
+  AdManager::Banner_Hide();
   LevelFinished_MatchMaking_Base();
   if (myTM) myTM->Timer_Pause();
   SetBlocker(true);
@@ -383,6 +393,7 @@ void GameController::OpenSettings() {
   if (myTM) myTM->Timer_Pause();
   SettingsPanelController::DoOnClose.Remove(this, &GameController::SettingsPanelClose_Listener);
   SettingsPanelController::DoOnClose.Add(this, &GameController::SettingsPanelClose_Listener);
+  AdManager::Banner_Hide();
   PopUp_Template::ShowAdvancedPopUp("SettingsPopUp");
 }
 
@@ -390,6 +401,7 @@ void GameController::SettingsPanelClose_Listener(bool backToMenu) {
   SettingsPanelController::DoOnClose.Remove(this, &GameController::SettingsPanelClose_Listener);
   // A way out that is refused, as during a drag, must not leave the level paused for good.
   if (backToMenu && LeaveForMenu()) return;
+  AdManager::Banner_Show();
   if (myTM) myTM->Timer_UnPause();
 }
 

@@ -82,7 +82,6 @@ class GameController : public GameController_Template {
 
   // The steps of the check list.
   void Check_CloseWin(GCCheckParameters parameters);
-  engine::Task CloseWin(GCCheckParameters parameters);
   void Check_Level1Choice(GCCheckParameters parameters);
   void Level1ChoiceAnswered(PopUpResponse response, GCCheckParameters parameters);
   engine::Task Present(GCCheckParameters parameters);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Ads/Core/AdManager.h"
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Trace.h"
@@ -451,6 +452,7 @@ void GameController_Template::GoToNextLevelInMap() {
 
 void GameController_Template::PlayerBackToMenu() {
   Trace::Log("GC: Jugador vuelve a Menu");
+  AdManager::Banner_Hide();
   const auto flow = GameFlow_Template::i();
   if (!flow) return;
   const auto& behaviour = Behaviour();
