@@ -72,7 +72,7 @@ void MenuController_Template::PlayButtonClicked(int LevelIndex) {
     return;
   }
   GameFlow_Template::SetGameType(GameType::Normal);
-  flow->GoToGame(behaviour.UseLevelSelector ? LevelIndex : -1);
+  flow->GoToGame_Internal(behaviour.UseLevelSelector ? LevelIndex : -1, false, 0, 0, false);
 }
 
 void MenuController_Template::ListFields(engine::FieldList& list) {

@@ -28,6 +28,12 @@ class RouteFlow final : public GameFlow_Template {
   void GoToGame(int level, std::optional<LoadingMode>) override {
     routes.push_back("game " + std::to_string(level));
   }
+  void GoToGame_Internal(int level, bool discard, int relative, int tile, bool finalLevel,
+                         std::optional<LoadingMode> mode) override {
+    routes.push_back("level " + std::to_string(level) + (discard ? " discard" : "") + " " +
+                     std::to_string(relative) + " " + std::to_string(tile) +
+                     (finalLevel ? " final" : "") + (mode ? " mode" : ""));
+  }
   std::string_view splashSceneName() const override { return "Splash"; }
   std::string_view menuSceneName() const override { return "Menu"; }
   std::string_view loadingSceneName() const override { return "LoadingScene"; }
@@ -111,17 +117,17 @@ TEST_F(MenuControllerTest, PlayCoversTheMenuAndThenStartsTheNextLevel) {
   EXPECT_THAT(flow->routes, IsEmpty());
   EXPECT_NEAR(Cover(), 0.5f, 0.1f);
   RunSeconds(0.3);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1"));
+  EXPECT_THAT(flow->routes, ElementsAre("level -1 0 0"));
   EXPECT_EQ(GameFlow_Template::gameType(), GameType::Normal);
 
   // With a levels menu whose Play leads into the game, the level chosen does not count.
   flow->gameBehaviour->UseMenuLevels = true;
   flow->gameBehaviour->PlayButtonTakesToGame = true;
   At<MenuController>("Menu").MenuController_Template::PlayButtonClicked(7);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1", "game -1"));
+  EXPECT_THAT(flow->routes, ElementsAre("level -1 0 0", "game -1"));
   flow->gameBehaviour->UseMenuLevels = false;
   At<MenuController>("Menu").MenuController_Template::PlayButtonClicked(7);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1", "game -1", "game 7"));
+  EXPECT_THAT(flow->routes, ElementsAre("level -1 0 0", "game -1", "level 7 0 0"));
 }
 
 TEST_F(MenuControllerTest, PlayWithoutAFlowSaysWhereToStart) {
@@ -158,7 +164,7 @@ TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndItsLockedModesA
   RunFrames(2);
   engine::Input::Release(play);
   RunSeconds(1);
-  EXPECT_THAT(flow->routes, ElementsAre("game -1"));
+  EXPECT_THAT(flow->routes, ElementsAre("level -1 0 0"));
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
