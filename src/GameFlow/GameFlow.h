@@ -12,6 +12,10 @@ class GameFlow final : public GameFlow_Template {
   std::string_view loadingSceneName() const override { return "LoadingScene"; }
   std::string_view levelsMenuSceneName() const override { return "LevelsMenu"; }
   std::string_view gameSceneName() const override { return "Game"; }
+
+ protected:
+  /// A new player's custom game starts at the size and difficulty that the tuning offers first.
+  void FirstInit() override;
 };
 
 }  // namespace game

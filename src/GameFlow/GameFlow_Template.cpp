@@ -37,6 +37,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   Trace::Log("GF: Initialize...");
   LoadSession();
   LoadProfile();
+  if (Profile->NewProfile) FirstInit();
   if (callback) callback();
 }
 

@@ -118,6 +118,10 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   /// The same for the active scene.
   bool isGameScene() const;
 
+ protected:
+  /// Sets up a profile that was made in this run, before anything reads it.
+  virtual void FirstInit() {}
+
  private:
   void OnCreated() override;
   void OnDestroyed() override;

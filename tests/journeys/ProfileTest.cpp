@@ -39,7 +39,7 @@ TEST_F(ProfileTest, TheFirstLaunchWritesTheProfileAndChangesSurviveLeavingTheGam
 }
 
 TEST_F(ProfileTest, ANewPlayersCustomGameComesFromTheRemoteConfiguration) {
-  SetDevice(R"({"remoteConfig": {"GAMEMODES_DIFFICULTY": {"defaultCustom": 7}}})");
+  SetDevice(R"({"remoteConfig": {"CUSTOM_GAME_START_DIFF": {"startingDiff": 7}}})");
   Launch([](Player& player) {
     player.Run(1);
     EXPECT_EQ(player.Profile().At("_custom_LastDiff"), 1);

@@ -17,6 +17,7 @@
 #include "gameplay/GameController/GameController_Template.h"
 #include "gameplay/Session/LevelSession.h"
 #include "gameplay/Timer/TimerManager.h"
+#include "gameplay/TopPanels/TopPanels.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Themes/ThemeManager.h"
 
@@ -39,14 +40,18 @@ std::string TypeName(GameType type) {
 
 std::string PauseManager::GetTypeText(GameType type,
                                       const std::shared_ptr<LevelSession>& levelSession) {
+  // The heading is what the game screen's top line shows for the same game.
   switch (type) {
     case GameType::Multiplayer:
       return Localization::Translate("<HOME_TOURNAMENTS>");
     case GameType::RadaLink:
-      return Localization::Translate("<SEND_GAME_PLAYING>");
+      return RadaLinkTopPanel::GetTopPanelInfo(levelSession, false);
+    case GameType::Custom:
+      return CustomGameTopPanel::GetTopPanelInfo(levelSession, std::nullopt, " - ");
+    case GameType::Phrase:
+      return PhraseGameTopPanel::GetTopPanelInfo(levelSession);
     default:
-      return Localization::Translate("<HOME_LEVEL>") + " " +
-             std::to_string(levelSession ? levelSession->Parameters.ID : 0);
+      return GameplayTopPanel::GetTopPanelInfo(levelSession);
   }
 }
 

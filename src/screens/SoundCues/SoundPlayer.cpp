@@ -7,6 +7,7 @@
 #include "engine/records/Record.h"
 #include "engine/tasks/Waits.h"
 #include "gameplay/GameplayEvents.h"
+#include "gameplay/Letters/Letter.h"
 #include "progression/Experience/GEvent_Exp_UI_Update.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 
@@ -18,52 +19,7 @@ constexpr auto kWobble = TimeSpan(std::chrono::milliseconds(350));
 /// Flips closer than this to one already scheduled would sound as one.
 constexpr float kFlipBand = 0.09f;
 
-/// The steps from a cell to the board's centre, as the letters count them for their entrance.
-int StepsToCentre(int size, int c) {
-  if (size % 2 == 1) return std::abs(c - size / 2);
-  const int lower = size / 2 - 1;
-  return c <= lower ? lower - c : c - (lower + 1);
-}
-
-float CentreDelay(int size, int x, int y, float total) {
-  const int halfSpan = 2 * ((size + 1) / 2);
-  return static_cast<float>(StepsToCentre(size, x) + StepsToCentre(size, y)) * total /
-         static_cast<float>(halfSpan);
-}
-
 }  // namespace
-
-float SoundPlayer::IntroDelay(LetterStartAnimationOrder order, int size, int x, int y) {
-  using enum LetterStartAnimationOrder;
-  const float n = static_cast<float>(size);
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  const float diagonal = 2 * n - 1;
-  switch (order) {
-    case Center:
-      return CentreDelay(size, x, y, 1);
-    case Corners:
-      return 1 - CentreDelay(size, x, y, 1);
-    case Left:
-      return fx / n;
-    case Top:
-      return fy / n;
-    case Right:
-      return (n - fx) / n;
-    case Bottom:
-      return (n - fy) / n;
-    case LeftTop:
-      return (fx + fy) / diagonal;
-    case RightTop:
-      return (n - fx + fy) / diagonal;
-    case RightBottom:
-      return (2 * n - fx - fy) / diagonal;
-    case LeftBottom:
-      return (n + fx - fy) / diagonal;
-    default:
-      return (fx + fy) * 0.025f;
-  }
-}
 
 void SoundPlayer::ListFields(engine::FieldList& list) { list("ExperiencePitch", ExperiencePitch); }
 
@@ -153,7 +109,7 @@ void SoundPlayer::OnStartAnimation(const GEvent_UI_StartAnimation& event) {
   const int size = event.PuzzleSize;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const float t = IntroDelay(event.AnimOrder, size, x, y);
+      const float t = Letter::EntryDelay(event.AnimOrder, size, x, y);
       bool taken = false;
       for (const float d : waitTimes) taken = taken || std::abs(d - t) <= kFlipBand;
       if (taken) continue;

@@ -93,6 +93,10 @@ TEST_F(PauseManagerTest, TheHeadingFollowsTheGameType) {
   EXPECT_EQ(PauseManager::GetTypeText(GameType::Multiplayer, session), "Tournaments");
   EXPECT_EQ(PauseManager::GetTypeText(GameType::RadaLink, session),
             Localization::Translate("<SEND_GAME_PLAYING>"));
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Phrase, session), "Phrase 12");
+  // A custom game names its size and difficulty, as its top line does.
+  session->CustomGameDiff = 4;
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Custom, session), "Medium - Easy");
 }
 
 TEST_F(PauseManagerTest, ResumingWaitsAFrameAndAtMostHalfASecondForAnInterstitial) {
