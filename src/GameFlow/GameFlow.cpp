@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gameplay/GameController/GameController_Template.h"
+#include "gameplay/Session/LevelSession.h"
 #include "services/RemoteConfig/Models/CustomGameStartDiff.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 
@@ -12,6 +14,20 @@ void GameFlow::FirstInit() {
   if (!start || !Profile) return;
   Profile->Custom_LastSize = std::clamp(start->StartingDiff / 3, 0, 2);
   Profile->Custom_LastDiff = std::clamp(start->StartingDiff % 3, 0, 2);
+}
+
+void GameFlow::ThisInstanceIsTest() {
+  GameController_Template* controller = GameController_Template::i();
+  const int level = controller ? controller->Test_Level : 1;
+  auto session = std::make_shared<LevelSession>(false);
+  session->NewSession = false;
+  session->FinishedSession = false;
+  session->Parameters.ID = level;
+  session->LevelStarted = DateTime::Now();
+  session->SetLevel(1);
+  session->SetTile(3);
+  if (controller) session->StartSession(level, 1, 1, false);
+  CurrentSession = std::move(session);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ class GameFlow final : public GameFlow_Template {
  protected:
   /// A new player's custom game starts at the size and difficulty that the tuning offers first.
   void FirstInit() override;
+  /// A level that is already under way: the controller's test level, or the first.
+  void ThisInstanceIsTest() override;
 };
 
 }  // namespace game

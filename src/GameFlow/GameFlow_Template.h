@@ -121,6 +121,8 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
  protected:
   /// Sets up a profile that was made in this run, before anything reads it.
   virtual void FirstInit() {}
+  /// Gives the flow made for a scene opened on its own a level to play.
+  virtual void ThisInstanceIsTest() {}
 
  private:
   void OnCreated() override;
@@ -129,6 +131,8 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   void OnPauseChanged(bool paused) override;
   void OnQuit() override { SaveAndQuit(); }
 
+  /// A flow for a scene that was opened on its own, once the required modules are ready.
+  static void GenerateTestingInstance();
   void LoadProfile();
   void SceneChanged();
   engine::Task SplashWait();
