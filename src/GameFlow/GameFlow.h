@@ -12,6 +12,12 @@ class GameFlow final : public GameFlow_Template {
   std::string_view loadingSceneName() const override { return "LoadingScene"; }
   std::string_view levelsMenuSceneName() const override { return "LevelsMenu"; }
   std::string_view gameSceneName() const override { return "Game"; }
+
+ protected:
+  /// A new player's custom game starts at the size and difficulty that the tuning offers first.
+  void FirstInit() override;
+  /// A level that is already under way: the controller's test level, or the first.
+  void ThisInstanceIsTest() override;
 };
 
 }  // namespace game

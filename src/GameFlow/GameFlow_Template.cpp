@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "GameFlow/GEvent_GF_SceneChange.h"
+#include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "core/Modules/ZelkorController.h"
 #include "core/Profile/LevelProfile.h"
 #include "core/Trace.h"
 #include "engine/input/Input.h"
@@ -43,14 +45,6 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   LoadProfile();
   if (Profile->NewProfile) FirstInit();
   if (callback) callback();
-}
-
-void GameFlow_Template::FirstInit() {
-  // The custom game first offered: three size groups of three difficulties each.
-  const auto start = RemoteConfigManager::CustomGameStartDiff();
-  const int startingDiff = start ? start->StartingDiff : CustomGameStartDiff().StartingDiff;
-  Profile->Custom_LastSize = std::clamp(startingDiff / 3, 0, 2);
-  Profile->Custom_LastDiff = std::clamp(startingDiff % 3, 0, 2);
 }
 
 void GameFlow_Template::LoadProfile() {
@@ -108,7 +102,41 @@ void GameFlow_Template::OnDestroyed() {
 
 engine::Handle<GameFlow_Template> GameFlow_Template::i() {
   if (ApplicationIsQuitting) return {};
+  if (!instance() && ZelkorController::RequiredZelkorsReady) GenerateTestingInstance();
   return instance();
+}
+
+void GameFlow_Template::GenerateTestingInstance() {
+  auto& flow = engine::Object::Create("_TESTING_GAMEFLOW").Add<GameFlow>();
+  SetInstance(flow);
+  auto profile = std::make_shared<game::Profile>(-1);
+  profile->ProfileName = "TESTING PROFILE";
+  profile->NewProfile = false;
+  profile->Saveable = false;
+  // Ten levels won one after another, and the seventh once more, now.
+  const DateTime now = DateTime::Now();
+  const auto won = [](int level, DateTime started) {
+    LevelProfile entry(1, LevelParameters(level, "Game", 1), 0, 0);
+    entry.LevelStarted = started;
+    entry.LevelFinished = started + std::chrono::minutes(1);
+    return entry;
+  };
+  for (int level = 1; level <= 10; ++level) {
+    profile->LevelHistory.push_back(won(level, now - std::chrono::minutes(30 - 3 * (level - 1))));
+  }
+  profile->LevelHistory.push_back(won(7, now));
+  profile->Settings = PlayerConfig();
+  profile->Settings.ChosenLanguage = Language::English;
+  profile->Settings.SetMasterMusicVolume(1);
+  profile->Settings.SetMasterSoundVolume(1);
+  flow.Profile = std::move(profile);
+  auto behaviour = std::make_shared<GameBehaviour>();
+  behaviour->LevelWonThreshold = 0.5f;
+  behaviour->LoseGameBehaviour = LoseGameBehaviourEnum::RestartLevel;
+  behaviour->MergeWhenLoseBehaviour = MergeWhenLoseGameBehaviourEnum::DiscardSessionBenefits;
+  flow.gameBehaviour = std::move(behaviour);
+  isThisInstanceTest = true;
+  static_cast<GameFlow_Template&>(flow).ThisInstanceIsTest();
 }
 
 int GameFlow_Template::NumberOfLevels() {

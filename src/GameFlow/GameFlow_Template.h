@@ -122,6 +122,12 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   /// The same for the active scene.
   bool isGameScene() const;
 
+ protected:
+  /// Sets up a profile that was made in this run, before anything reads it.
+  virtual void FirstInit() {}
+  /// Gives the flow made for a scene opened on its own a level to play.
+  virtual void ThisInstanceIsTest() {}
+
  private:
   void OnCreated() override;
   void OnDestroyed() override;
@@ -129,9 +135,9 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   void OnPauseChanged(bool paused) override;
   void OnQuit() override { SaveAndQuit(); }
 
+  /// A flow for a scene that was opened on its own, once the required modules are ready.
+  static void GenerateTestingInstance();
   void LoadProfile();
-  /// A new player's first defaults.
-  void FirstInit();
   engine::Task ShowNewProfileNextFrame();
   void SceneChanged();
   engine::Task SplashWait();

@@ -35,6 +35,9 @@ class LanguagesTest : public Journey, public testing::WithParamInterface<Spoken>
       "SafeArea/Card/Body/Text": {"components": {"LocalizationText": {"Key": "<POPUP_DEFAULT_TEXT>"}}}}})");
     WriteAsset("settings/AdvancedPopUpSettings.json", R"({"$type": "AdvancedPopUpSettings",
       "AdvancedPopUp": {"Notice": "test/Notice"}})");
+    // The splash stays, so that no level and its first question come in front.
+    WriteAsset("settings/GameBehaviour.json", R"({"$type": "GameBehaviour", "VersionCode": 21,
+      "WaitAfterAnimation": 3600})");
   }
 
   static driver::View Look(Player& player) {

@@ -37,6 +37,9 @@ class PopUpsTest : public Journey {
       "SafeArea/Card/Body/Text": {"components": {"LocalizationText": {"Key": "<POPUP_DEFAULT_TEXT>"}}}}})");
     WriteAsset("settings/AdvancedPopUpSettings.json", R"({"$type": "AdvancedPopUpSettings",
       "AdvancedPopUp": {"Sample": "test/Sample"}})");
+    // The splash stays, so that no level and its first question come in front.
+    WriteAsset("settings/GameBehaviour.json", R"({"$type": "GameBehaviour", "VersionCode": 21,
+      "WaitAfterAnimation": 3600})");
   }
 
   void Play(const std::function<void(Player&)>& play) {

@@ -413,14 +413,20 @@ void GameController_Template::PlayerLost_LevelsMenu_BackToMenu() {
 // afresh.
 void GameController_Template::PlayerLost_NoLevelsMenu_RestartLevel() {
   const int level = temporal_myLevelID;
-  SetContinuation("GC: Restarting Level...",
-                  OnFlow([level](GameFlow_Template& flow) { flow.GoToGame(level); }));
+  SetContinuation("GC: Restarting Level...", OnFlow([level](GameFlow_Template& flow) {
+                    flow.GoToGame_Internal(level, false, 0, 0, false);
+                  }));
 }
 
 void GameController_Template::PlayerLost_LevelsMenu_RestartLevel() {
   const int level = temporal_myLevelID;
+  const int relative = temporal_Level;
+  const int tile = temporal_tile;
+  const bool lastOnTile = temporal_LastLevelOnTile;
   SetContinuation("GC: (LevelsMenu) Restarting Level...",
-                  OnFlow([level](GameFlow_Template& flow) { flow.GoToGame(level); }));
+                  OnFlow([level, relative, tile, lastOnTile](GameFlow_Template& flow) {
+                    flow.GoToGame_Internal(level, false, relative, tile, lastOnTile);
+                  }));
 }
 
 void GameController_Template::GoToNextLevelInMap() {
@@ -428,15 +434,19 @@ void GameController_Template::GoToNextLevelInMap() {
   if (!flow) return;
   const int maxTile = DBReader_Template::GetMaxTile();
   int tile = temporal_tile;
+  int relative = temporal_Level + 1;
   if (temporal_LastLevelOnTile) {
     tile = temporal_tile + 1;
+    relative = 1;
     if (tile > maxTile) {
       flow->BackToLevelsMenu(false);
       return;
     }
   }
   if (temporal_myLevelID + 1 <= flow->NumberOfLevels()) {
-    flow->GoToGame(temporal_myLevelID + 1);
+    const auto levels = DBReader_Template::GetLevelsAtTile(tile);
+    const bool finalLevel = levels && relative == static_cast<int>(levels->size());
+    flow->GoToGame_Internal(temporal_myLevelID + 1, false, relative, tile, finalLevel);
     return;
   }
   const auto session = currentSession();

@@ -85,6 +85,39 @@ float Letter::animationCenterTime(int size, int x, int y, float totalTime, bool 
   return isCorner ? totalTime - t : t;
 }
 
+float Letter::EntryDelay(LetterStartAnimationOrder order, int size, int x, int y) {
+  const float n = static_cast<float>(size);
+  const float fx = static_cast<float>(x);
+  const float fy = static_cast<float>(y);
+  const float fallback = (fx + fy) * 0.025f;
+  if (size <= 0) return fallback;
+  using enum LetterStartAnimationOrder;
+  switch (order) {
+    case Center:
+      return animationCenterTime(size, x, y, 1, false);
+    case Corners:
+      return animationCenterTime(size, x, y, 1, true);
+    case Left:
+      return fx / n;
+    case Top:
+      return fy / n;
+    case Right:
+      return (n - fx) / n;
+    case Bottom:
+      return (n - fy) / n;
+    case LeftTop:
+      return (fx + fy) / (2 * n - 1);
+    case RightTop:
+      return (n - fx + fy) / (2 * n - 1);
+    case RightBottom:
+      return (2 * n - fx - fy) / (2 * n - 1);
+    case LeftBottom:
+      return (fx + n - fy) / (2 * n - 1);
+    default:
+      return fallback;
+  }
+}
+
 void Letter::ListFields(engine::FieldList& list) {
   list("myText", myText);
   list("myAnimator", myAnimator);
@@ -300,53 +333,14 @@ void Letter::OnStartAnimation(const GEvent_UI_StartAnimation& event) {
       break;
   }
 
-  const float n = static_cast<float>(event.PuzzleSize);
-  const float x = static_cast<float>(myPosition.X);
-  const float y = static_cast<float>(myPosition.Y);
-  const float fallback = (x + y) * 0.025f;
-  float delay = fallback;
-  if (n > 0) {
-    using enum LetterStartAnimationOrder;
-    switch (event.AnimOrder) {
-      case Center:
-        delay = animationCenterTime(event.PuzzleSize, myPosition.X, myPosition.Y, 1, false);
-        break;
-      case Corners:
-        delay = animationCenterTime(event.PuzzleSize, myPosition.X, myPosition.Y, 1, true);
-        break;
-      case Left:
-        delay = x / n;
-        break;
-      case Top:
-        delay = y / n;
-        break;
-      case Right:
-        delay = (n - x) / n;
-        break;
-      case Bottom:
-        delay = (n - y) / n;
-        break;
-      case LeftTop:
-        delay = (x + y) / (2 * n - 1);
-        break;
-      case RightTop:
-        delay = (n - x + y) / (2 * n - 1);
-        break;
-      case RightBottom:
-        delay = (2 * n - x - y) / (2 * n - 1);
-        break;
-      case LeftBottom:
-        delay = (x + n - y) / (2 * n - 1);
-        break;
-      case Random: {
-        auto& order = GridManager::RandomOrderList;
-        if (!order.empty()) {
-          const int pick = engine::Random::Shared().Next(static_cast<int>(order.size()));
-          delay = static_cast<float>(order[pick]) / (n * n);
-          order.erase(order.begin() + pick);
-        }
-        break;
-      }
+  float delay = EntryDelay(event.AnimOrder, event.PuzzleSize, myPosition.X, myPosition.Y);
+  if (event.AnimOrder == LetterStartAnimationOrder::Random && event.PuzzleSize > 0) {
+    auto& order = GridManager::RandomOrderList;
+    if (!order.empty()) {
+      const float n = static_cast<float>(event.PuzzleSize);
+      const int pick = engine::Random::Shared().Next(static_cast<int>(order.size()));
+      delay = static_cast<float>(order[pick]) / (n * n);
+      order.erase(order.begin() + pick);
     }
   }
   Start(_StartAfter(delay, std::move(state)));

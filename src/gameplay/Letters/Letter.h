@@ -61,6 +61,9 @@ class Letter : public engine::Component, public engine::PressHandler, public eng
   static std::string RemoveWeirdChars(std::string text);
   /// The entry delay of a cell by its distance from the centre, out of `totalTime`.
   static float animationCenterTime(int size, int x, int y, float totalTime, bool isCorner);
+  /// When the cell at (x, y) of a board `size` cells a side enters, in seconds after the
+  /// board's entrance starts, for every order but Random, which draws from the board's list.
+  static float EntryDelay(LetterStartAnimationOrder order, int size, int x, int y);
 
   void Initialize(const std::string& letter, int x, int y, Orientation orientation,
                   LetterStateGetter getter);

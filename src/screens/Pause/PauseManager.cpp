@@ -40,13 +40,14 @@ std::string TypeName(GameType type) {
 
 std::string PauseManager::GetTypeText(GameType type,
                                       const std::shared_ptr<LevelSession>& levelSession) {
+  // The heading is what the game screen's top line shows for the same game.
   switch (type) {
     case GameType::Multiplayer:
       return Localization::Translate("<HOME_TOURNAMENTS>");
     case GameType::RadaLink:
       return RadaLinkTopPanel::GetTopPanelInfo(levelSession, false);
     case GameType::Custom:
-      return CustomGameTopPanel::GetTopPanelInfo(levelSession, Localization::SelectedLanguage());
+      return CustomGameTopPanel::GetTopPanelInfo(levelSession, std::nullopt, " - ");
     case GameType::Phrase:
       return PhraseGameTopPanel::GetTopPanelInfo(levelSession);
     default:

@@ -21,38 +21,6 @@ constexpr float kFlipBand = 0.09f;
 
 }  // namespace
 
-float SoundPlayer::IntroDelay(LetterStartAnimationOrder order, int size, int x, int y) {
-  using enum LetterStartAnimationOrder;
-  const float n = static_cast<float>(size);
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  const float diagonal = 2 * n - 1;
-  switch (order) {
-    case Center:
-      return Letter::animationCenterTime(size, x, y, 1, false);
-    case Corners:
-      return Letter::animationCenterTime(size, x, y, 1, true);
-    case Left:
-      return fx / n;
-    case Top:
-      return fy / n;
-    case Right:
-      return (n - fx) / n;
-    case Bottom:
-      return (n - fy) / n;
-    case LeftTop:
-      return (fx + fy) / diagonal;
-    case RightTop:
-      return (n - fx + fy) / diagonal;
-    case RightBottom:
-      return (2 * n - fx - fy) / diagonal;
-    case LeftBottom:
-      return (n + fx - fy) / diagonal;
-    default:
-      return (fx + fy) * 0.025f;
-  }
-}
-
 void SoundPlayer::ListFields(engine::FieldList& list) { list("ExperiencePitch", ExperiencePitch); }
 
 void SoundPlayer::OnEnabled() {
@@ -141,7 +109,7 @@ void SoundPlayer::OnStartAnimation(const GEvent_UI_StartAnimation& event) {
   const int size = event.PuzzleSize;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const float t = IntroDelay(event.AnimOrder, size, x, y);
+      const float t = Letter::EntryDelay(event.AnimOrder, size, x, y);
       bool taken = false;
       for (const float d : waitTimes) taken = taken || std::abs(d - t) <= kFlipBand;
       if (taken) continue;

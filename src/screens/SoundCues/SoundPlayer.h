@@ -39,9 +39,6 @@ class SoundPlayer : public engine::Component {
   /// The delays of the flips of the current board entrance.
   std::vector<float> waitTimes;
 
-  /// The delay of a cell's flip, in seconds, for a board of `size` cells a side.
-  static float IntroDelay(LetterStartAnimationOrder order, int size, int x, int y);
-
   void ListFields(engine::FieldList& list) override;
 
  protected:

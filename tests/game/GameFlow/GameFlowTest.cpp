@@ -6,8 +6,10 @@
 #include "GameFlow/GEvent_GF_SceneChange.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
+#include "core/Modules/ZelkorController.h"
 #include "core/Profile/Profile.h"
 #include "engine/objects/Object.h"
+#include "game/GameTest.h"
 #include "game/gameplay/Session/LevelMakingTest.h"
 #include "gameplay/Session/LevelSession.h"
 #include "screens/Menu/MenuController_Template.h"
@@ -237,6 +239,25 @@ TEST_F(GameFlowTest, OnlyTheFlowThatServedTheRunMarksItsEnd) {
   RunFrames(1);
   EXPECT_FALSE(GameFlow_Template::ApplicationIsQuitting);
   EXPECT_EQ(GameFlow_Template::i().Get(), &flow);
+}
+
+using TestingFlowTest = GameTest;
+
+TEST_F(TestingFlowTest, AGameSceneOpenedOnItsOwnGetsAFlowOnceTheModulesAreReady) {
+  EXPECT_FALSE(GameFlow_Template::i());
+  ZelkorController::RequiredZelkorsReady = true;
+  const auto flow = GameFlow_Template::i();
+  ASSERT_TRUE(flow);
+  EXPECT_EQ(GameFlow_Template::i(), flow);
+  EXPECT_TRUE(GameFlow_Template::isThisInstanceTest);
+  EXPECT_EQ(flow->Profile->ProfileName, "TESTING PROFILE");
+  EXPECT_FALSE(flow->Profile->Saveable);
+  EXPECT_EQ(flow->Profile->LevelHistory.size(), 11u);
+  EXPECT_EQ(flow->Profile->LevelHistory.back().Parameters.ID, 7);
+  EXPECT_EQ(flow->gameBehaviour->LoseGameBehaviour, LoseGameBehaviourEnum::RestartLevel);
+  const auto& session = *flow->CurrentSession;
+  EXPECT_EQ(session.Parameters.ID, 1);
+  EXPECT_FALSE(session.NewSession || session.FinishedSession || session.Saveable);
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ class RecordingFlow final : public GameFlow_Template {
   void GoToGame(int level_id, std::optional<LoadingMode>) override {
     routes.push_back("GoToGame " + std::to_string(level_id));
   }
+  void GoToGame_Internal(int level_id, bool discard, int relative, int tile, bool finalLevel,
+                         std::optional<LoadingMode>) override {
+    routes.push_back("GoToGame_Internal " + std::to_string(level_id) + (discard ? " discard" : "") +
+                     " " + std::to_string(relative) + " " + std::to_string(tile) +
+                     (finalLevel ? " final" : ""));
+  }
   void BackToMenu(bool discard) override {
     routes.push_back(std::string("BackToMenu ") + (discard ? "true" : "false"));
   }
@@ -84,6 +90,8 @@ class LevelFixture : public GameTest {
     session->puzzle = std::make_shared<Puzzle>();
     // Its letters entered the board on an earlier visit.
     session->puzzle->defaultLetterState = LetterState::Active;
+    // There is no dictionary here to find hidden words in.
+    session->puzzle->PuzzleParameters.Hidden = -1;
     auto word = std::make_shared<Word>(IntVector{0, 0}, IntVector{2, 0});
     word->value = "CAT";
     session->puzzle->Words.push_back(word);

@@ -118,6 +118,20 @@ TEST_F(ProfileTest, ANewPlayerIsSavedAtOnceWithTheStartingValues) {
   EXPECT_EQ(profile->LastGivenGiftTime().LocalTime, lastGift);
 }
 
+TEST_F(ProfileTest, ANewPlayersCustomGameIsTheOneThatTheTuningOffersFirst) {
+  // The shipped start, 5, is the middle size at the hardest difficulty.
+  EXPECT_EQ(flow.Profile->Custom_LastSize, 1);
+  EXPECT_EQ(flow.Profile->Custom_LastDiff, 2);
+  // A returning player keeps the last choice.
+  flow.Profile->NewProfile = false;
+  flow.Profile->Custom_LastSize = 0;
+  flow.Profile->Custom_LastDiff = 0;
+  flow.SaveAndQuit();
+  flow.Initialize(flow.gameBehaviour, nullptr);
+  EXPECT_EQ(flow.Profile->Custom_LastSize, 0);
+  EXPECT_EQ(flow.Profile->Custom_LastDiff, 0);
+}
+
 TEST_F(ProfileTest, EveryMemberSurvivesBeingCopiedOverTheProfileSavedAndLoaded) {
   std::string announced;
   flow.OnProfileChanged.Add(this, [&](Profile& profile) { announced = profile.ProfileName; });

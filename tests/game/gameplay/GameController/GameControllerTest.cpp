@@ -123,7 +123,10 @@ TEST_F(GameControllerTest, BeesThatFindNoWordReportThatNothingHappened) {
   settings->MAX_BEES_PER_LEVEL = 3;
   flow.Profile->Currency.Set("Bees", 5);
   flow.CurrentSession->BeesUsed = false;
-  flow.CurrentSession->puzzle->Words.clear();
+  // Every letter of the level's word has been shown by a hint already, so no bee finds a cell.
+  for (const IntVector cell : flow.CurrentSession->puzzle->Words[0]->GetPositions()) {
+    flow.CurrentSession->puzzle->SetLetterSpecialStatus(cell, LetterState::Hinted, 0, false);
+  }
   StartLevel();
   EXPECT_TRUE(Item("Bees").Checked);
   EXPECT_FALSE(Item("Bees").Happened);
@@ -143,13 +146,18 @@ TEST_F(GameControllerTest, AFinishedLevelIsNeverPlayed) {
 
 TEST_F(GameControllerTest, AWonLevelIsFinishedOnceAndLeadsToTheNextLevelAfterThePopUp) {
   auto& flow = LoadFlow(7);
-  flow.CurrentSession->puzzle->Words[0]->Found = true;
-  flow.CurrentSession->TimeTaken = 75;
+  const auto level = flow.CurrentSession;
+  level->puzzle->Words[0]->Found = true;
+  level->TimeTaken = 75;
   StartLevel();
   Controller().LevelFinished();
   // A second end, such as the last word and the time running out together, changes nothing.
   Controller().LevelFinished();
-  EXPECT_TRUE(flow.CurrentSession->FinishedSession);
+  EXPECT_TRUE(level->FinishedSession);
+  // The flow stored the won level once and put a new one in its place.
+  ASSERT_EQ(flow.Profile->LevelHistory.size(), 1u);
+  EXPECT_EQ(flow.Profile->LevelHistory[0].Parameters.ID, 7);
+  EXPECT_TRUE(flow.CurrentSession->NewSession);
   EXPECT_FALSE(GameController::GameStartedFirstTime);
   EXPECT_FALSE(TimerManager::TimerIsActive);
   EXPECT_TRUE(Blocked());
@@ -167,36 +175,87 @@ TEST_F(GameControllerTest, AWonLevelIsFinishedOnceAndLeadsToTheNextLevelAfterThe
 
 TEST_F(GameControllerTest, ContinuationsFollowTheGameSettings) {
   struct Case {
+    bool won;
     bool levelsMenu;
     WinGameBehaviourEnum win;
     WinGameBehaviourMenuLevelsEnum winMenu;
+    LoseGameBehaviourEnum lose;
     bool lastOnTile;
-    const char* route;
+    std::vector<std::string> routes;
   };
   using enum WinGameBehaviourEnum;
   using Menu = WinGameBehaviourMenuLevelsEnum;
+  using Lose = LoseGameBehaviourEnum;
   auto& flow = LoadFlow();
   StartLevel();
-  for (const auto& [levelsMenu, win, winMenu, lastOnTile, route] : {
-           Case{false, ContinueToNextLevel, Menu::ContinueToNextLevel, false, "GoToGame -1"},
-           Case{false, BackToMenuAfterLevel, Menu::ContinueToNextLevel, false, "BackToMenu false"},
-           Case{true, ContinueToNextLevel, Menu::BackToMenuAfterLevel, false,
-                "BackToLevelsMenu false"},
-           Case{true, ContinueToNextLevel, Menu::ContinueUntilTileCompleted, true,
-                "BackToLevelsMenu false"},
+  for (const auto& [won, levelsMenu, win, winMenu, lose, lastOnTile, routes] : {
+           Case{true,
+                false,
+                ContinueToNextLevel,
+                Menu::ContinueToNextLevel,
+                Lose::BackToMenu,
+                false,
+                {"GoToGame -1"}},
+           Case{true,
+                false,
+                BackToMenuAfterLevel,
+                Menu::ContinueToNextLevel,
+                Lose::BackToMenu,
+                false,
+                {"BackToMenu false"}},
+           Case{true,
+                true,
+                ContinueToNextLevel,
+                Menu::BackToMenuAfterLevel,
+                Lose::BackToMenu,
+                false,
+                {"BackToLevelsMenu false"}},
+           Case{true,
+                true,
+                ContinueToNextLevel,
+                Menu::ContinueUntilTileCompleted,
+                Lose::BackToMenu,
+                true,
+                {"BackToLevelsMenu false"}},
+           // A lost level is discarded, and then left or entered again from its start.
+           Case{false,
+                false,
+                ContinueToNextLevel,
+                Menu::ContinueToNextLevel,
+                Lose::BackToMenu,
+                false,
+                {"SessionDiscard false", "BackToMenu false"}},
+           Case{false,
+                false,
+                ContinueToNextLevel,
+                Menu::ContinueToNextLevel,
+                Lose::RestartLevel,
+                false,
+                {"SessionDiscard false", "GoToGame_Internal 4 0 0"}},
+           Case{false,
+                true,
+                ContinueToNextLevel,
+                Menu::ContinueToNextLevel,
+                Lose::RestartLevel,
+                true,
+                {"SessionDiscard false", "GoToGame_Internal 4 2 1 final"}},
        }) {
-    SCOPED_TRACE(route);
+    SCOPED_TRACE(routes.back());
     flow.routes.clear();
     flow.CurrentSession = MakeSession(4);
+    flow.CurrentSession->puzzle->Words[0]->Found = won;
+    flow.CurrentSession->SetLevel(2);
+    flow.CurrentSession->SetTile(1);
     flow.CurrentSession->LastLevelOnTile = lastOnTile;
     flow.gameBehaviour->UseMenuLevels = levelsMenu;
     flow.gameBehaviour->WinGameBehaviour = win;
     flow.gameBehaviour->WinGameBehaviourMenuLevels = winMenu;
+    flow.gameBehaviour->LoseGameBehaviour = lose;
     flow.gameBehaviour->AutoLevelFinished = true;
     // With automatic finishing the continuation runs within the level's end.
     Controller().AfterLevel_Callback = {};
     Controller().LevelFinished_Offline();
-    EXPECT_THAT(flow.routes, ElementsAre(route));
+    EXPECT_EQ(flow.routes, routes);
   }
   TakeLog();
 }

@@ -54,9 +54,11 @@ TEST_F(GamePlayManagerTest, PlayingOnAfterTheTimeRanOutFreesTheBoardWithoutALimi
 }
 
 TEST_F(GamePlayManagerTest, TheLastWordEndsTheLevel) {
-  Flow().CurrentSession->puzzle->Words[0]->Found = true;
+  const auto level = Flow().CurrentSession;
+  level->puzzle->Words[0]->Found = true;
   GEvent_Data_EndGame().FireEvent();
-  EXPECT_TRUE(Flow().CurrentSession->FinishedSession);
+  EXPECT_TRUE(level->FinishedSession);
+  EXPECT_EQ(Flow().Profile->LevelHistory.size(), 1u);
   EXPECT_FALSE(GameController::GameStartedFirstTime);
   EXPECT_TRUE(Blocked());
   TakeLog();

@@ -2,6 +2,7 @@
 
 #include "game/GameTest.h"
 #include "gameplay/GameplayEvents.h"
+#include "gameplay/Letters/Letter.h"
 #include "progression/Experience/GEvent_Exp_UI_Update.h"
 #include "screens/SoundCues/SoundPlayer.h"
 
@@ -168,7 +169,7 @@ TEST_F(SoundPlayerTest, EachOrderHasItsDelay) {
       {static_cast<LetterStartAnimationOrder>(42), 3, 2, 2, 0.1f},
   };
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(SoundPlayer::IntroDelay(c.order, c.size, c.x, c.y), c.t)
+    EXPECT_FLOAT_EQ(Letter::EntryDelay(c.order, c.size, c.x, c.y), c.t)
         << static_cast<int>(c.order) << " " << c.size << " " << c.x << "," << c.y;
   }
 }
