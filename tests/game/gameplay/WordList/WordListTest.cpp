@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/layout/LineGroup.h"
 #include "engine/scenes/Resources.h"
 #include "game/gameplay/WordList/WordListFixture.h"
 #include "gameplay/GameplayEvents.h"
@@ -257,6 +258,36 @@ TEST_F(WordListTest, TheColumnPanelFillsColumnsInListOrderAndRedrawsOnAFind) {
   GEvent_Game_HintsManagerPhrase_Initialize phrase;
   phrase.FireEvent();
   EXPECT_FALSE(At("List").IsActive());
+}
+
+TEST_F(WordListTest, SidewaysRowsTooWideForTheViewShowTheBarWithRoomBelow) {
+  LoadObjects(R"({"name": "Rows", "size": [1000, 400], "components": {
+      "HintsManager_NewLayout": {"UIColumn_original": "#Line", "UIColumn_transform": "#Lines",
+        "IsHorizontal": true, "SR": "#View", "ScrollBarGO": "#Bar"}},
+    "children": [
+      {"name": "View", "anchor": "fill", "components": {
+        "ScrollView": {"content": "Lines", "horizontalBar": "Bar"}},
+        "children": [
+          {"name": "Lines", "anchor": "top-left", "components": {
+            "VerticalGroup": {"controlWidth": true, "controlHeight": true},
+            "ContentFitter": {"width": "preferred", "height": "preferred"}}},
+          {"name": "Bar", "components": {"ScrollBar": {"thumb": "Thumb"}},
+           "children": [{"name": "Thumb"}]}]}, )" +
+              LineTemplates("HorizontalGroup") + "]}");
+  const auto& rows = *At("Rows/View/Lines").Get<engine::VerticalGroup>();
+  for (const auto& [texts, needed] :
+       {std::pair{std::vector<std::string>{"OWL", "EMU"}, false},
+        std::pair{std::vector<std::string>{"HIPPOPOTAMUS", "CROCODILE", "ALLIGATOR", "RHINOCEROS"},
+                  true}}) {
+    SCOPED_TRACE(needed);
+    GEvent_Game_HintsManager_Initialize event;
+    event.Words = WordsOf(texts);
+    At<HintsManager_NewLayout>("Rows").DestroyAllColumns();
+    At<HintsManager_NewLayout>("Rows").initialize(event);
+    RunFrames(3);
+    EXPECT_EQ(At("Rows/View/Bar").IsActive(), needed);
+    EXPECT_EQ(rows.padding.bottom, needed ? 20 : 0);
+  }
 }
 
 TEST_F(WordListTest, TheRowPanelPutsUnfoundAndLongWordsFirst) {
