@@ -94,11 +94,11 @@ class Pass {
   }
 
   /// Evens the widths: each line hands its last entries to the next while it is the wider by more
-  /// than `factor`. A line with nothing left to hand over stops.
+  /// than `factor`. A line keeps its last entry: handing that on would leave a gap in the list.
   void Restructure(float factor) {
     Relayout();
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      while (lines[i]->AmountOfWords() > 0 &&
+      while (lines[i]->AmountOfWords() > 1 &&
              lines[i]->GetWidth() > lines[i + 1]->GetWidth() * factor) {
         lines[i]->TransferLastWord(*lines[i + 1]);
         Relayout();

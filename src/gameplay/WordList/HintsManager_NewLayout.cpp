@@ -4,6 +4,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/LineGroup.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "engine/tasks/Waits.h"
@@ -104,6 +105,11 @@ engine::Task HintsManager_NewLayout::RowLayout(std::vector<std::shared_ptr<Word>
 void HintsManager_NewLayout::SetScrollBar(bool needed) {
   if (ScrollBarGO) ScrollBarGO->SetActive(needed);
   if (needed) SetScrollPosition(ScrollAxis(), 0);
+  // Rows that scroll sideways leave room below them for the bar.
+  if (IsHorizontal && SR && SR->content) {
+    if (auto* rows = SR->content->Get<engine::VerticalGroup>())
+      rows->padding.bottom = needed ? 20 : 0;
+  }
 }
 
 void HintsManager_NewLayout::wordwritten_listener(const GEvent_Data_WordWritten& info) {

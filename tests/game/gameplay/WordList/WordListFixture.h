@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Utf8.h"
@@ -51,6 +52,19 @@ class WordListFixture : public GameTest {
         {"name": "Entry", "components": {
           "Image": {}, "Text": {}, "BlockLetters": {},
           "UIWord": {"myText": ".", "myImage": "."}}}]}]})");
+  }
+
+  /// An inactive "Templates" object holding a line "#Line", laid out by `lineGroup`, and an entry
+  /// "#Word", for panels loaded by a test.
+  static std::string LineTemplates(std::string_view lineGroup) {
+    return fmt::format(R"({{"name": "Templates", "active": false, "children": [
+      {{"name": "Line", "components": {{
+        "{}": {{"controlWidth": true, "controlHeight": true}},
+        "UIColumn": {{"rt_ToSpawnIn": ".", "original_word": "#Word"}}}}}},
+      {{"name": "Word", "components": {{
+        "Image": {{}}, "Text": {{}}, "BlockLetters": {{}},
+        "UIWord": {{"myText": ".", "myImage": "."}}}}}}]}})",
+                       lineGroup);
   }
 
   static std::vector<std::shared_ptr<Word>> WordsOf(const std::vector<std::string>& texts) {

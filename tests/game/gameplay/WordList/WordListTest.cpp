@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/layout/LineGroup.h"
 #include "engine/scenes/Resources.h"
 #include "game/gameplay/WordList/WordListFixture.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/HiddenWords/HiddenWords.h"
+#include "gameplay/WordList/HintsManager.h"
 #include "gameplay/WordList/HintsManager_NewLayout.h"
 #include "gameplay/WordList/HintsManager_ScaleLayout.h"
 #include "ui/Themes/ThemeDic.h"
@@ -221,6 +223,70 @@ TEST_F(WordListTest, TheScalingPanelLaysOutOncePerEnablingAndLetsItsEntriesGo) {
     for (const UIWord* entry : row->UsedWords.value_or(std::vector<UIWord*>{})) {
       EXPECT_EQ(entry->myImage->color.a, 0) << entry->myText->text;
     }
+  }
+}
+
+TEST_F(WordListTest, TheColumnPanelFillsColumnsInListOrderAndRedrawsOnAFind) {
+  LoadObjects(R"({"name": "List", "size": [1000, 400], "components": {
+      "HintsManager": {"UIColumn_original": "#Line", "UIColumn_transform": "#Lines",
+        "ScrollBarGO": "#Bar"}},
+    "children": [
+      {"name": "Lines", "anchor": "fill", "components": {
+        "HorizontalGroup": {"controlWidth": true, "controlHeight": true}}},
+      {"name": "Bar"}, )" +
+              LineTemplates("VerticalGroup") + "]}");
+  auto& panel = At<HintsManager>("List");
+  const auto seven = WordsOf({"GNU", "FOX", "EMU", "DOG", "CAT", "BEE", "ANT"});
+  GEvent_Game_HintsManager_Initialize event;
+  event.Words = seven;
+  event.FireEvent();
+  RunFrames(2);
+  EXPECT_EQ(ReadingOf(At("List/Lines")), "GNU FOX EMU | DOG CAT BEE | ANT");
+  EXPECT_FLOAT_EQ(HintsManager::columnWidth, 1000 * 0.9f / 3);
+  EXPECT_FALSE(At("List/Bar").IsActive()) << "nine words or fewer need no bar";
+
+  // A find lays the columns out again, the found word in its place and in its colour.
+  seven[4]->Found = true;
+  Written(*seven[4]);
+  EXPECT_EQ(ReadingOf(At("List/Lines")), "GNU FOX EMU | DOG CAT BEE | ANT");
+  EXPECT_EQ(panel.myActiveColumns[1]->UsedWords->at(1)->myImage->color, kBlue);
+
+  panel.UpdateAllPanel(WordsOf({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
+  EXPECT_TRUE(At("List/Bar").IsActive());
+
+  // A phrase game has no use for it.
+  GEvent_Game_HintsManagerPhrase_Initialize phrase;
+  phrase.FireEvent();
+  EXPECT_FALSE(At("List").IsActive());
+}
+
+TEST_F(WordListTest, SidewaysRowsTooWideForTheViewShowTheBarWithRoomBelow) {
+  LoadObjects(R"({"name": "Rows", "size": [1000, 400], "components": {
+      "HintsManager_NewLayout": {"UIColumn_original": "#Line", "UIColumn_transform": "#Lines",
+        "IsHorizontal": true, "SR": "#View", "ScrollBarGO": "#Bar"}},
+    "children": [
+      {"name": "View", "anchor": "fill", "components": {
+        "ScrollView": {"content": "Lines", "horizontalBar": "Bar"}},
+        "children": [
+          {"name": "Lines", "anchor": "top-left", "components": {
+            "VerticalGroup": {"controlWidth": true, "controlHeight": true},
+            "ContentFitter": {"width": "preferred", "height": "preferred"}}},
+          {"name": "Bar", "components": {"ScrollBar": {"thumb": "Thumb"}},
+           "children": [{"name": "Thumb"}]}]}, )" +
+              LineTemplates("HorizontalGroup") + "]}");
+  const auto& rows = *At("Rows/View/Lines").Get<engine::VerticalGroup>();
+  for (const auto& [texts, needed] :
+       {std::pair{std::vector<std::string>{"OWL", "EMU"}, false},
+        std::pair{std::vector<std::string>{"HIPPOPOTAMUS", "CROCODILE", "ALLIGATOR", "RHINOCEROS"},
+                  true}}) {
+    SCOPED_TRACE(needed);
+    GEvent_Game_HintsManager_Initialize event;
+    event.Words = WordsOf(texts);
+    At<HintsManager_NewLayout>("Rows").DestroyAllColumns();
+    At<HintsManager_NewLayout>("Rows").initialize(event);
+    RunFrames(3);
+    EXPECT_EQ(At("Rows/View/Bar").IsActive(), needed);
+    EXPECT_EQ(rows.padding.bottom, needed ? 20 : 0);
   }
 }
 
