@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "Ads/Core/AdManager_Template.h"
+
 namespace game {
 
 /// The ads of the game. Until its module exists no banner is ever on the screen and no ad is shown;
 /// the screens still tell it where the player is, by name.
-class AdManager {
+class AdManager : public AdManager_Template {
  public:
   /// The screen that the pacing counts the player as being on, and the one before it.
   static inline std::string CURRENT_SCENE;

@@ -6,7 +6,7 @@
 #include "core/Profile/ProfileEvents.h"
 #include "game/GameTest.h"
 #include "gameplay/Session/LevelSession.h"
-#include "progression/CurrencySystem/CurrencyManager_Template.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
 
 namespace game {
 namespace {
@@ -67,22 +67,12 @@ constexpr auto kFullProfile = R"({
   "phrase_endgameRandom": [46], "_firstTimeShare": true
 })";
 
-struct Purse final : CurrencyManager_Template {
-  const SerializedCurrencyDictionary& GetInitalCurrency_Dictionary() const override {
-    return initial;
-  }
-  void AddCurrency_UpdateUIAnimate(const std::string& type, int amount,
-                                   const CurrencyAnimation&) override {
-    Profile::instance()->Currency.At(type) += amount;
-  }
-
-  SerializedCurrencyDictionary initial{{"Money", 100}};
-};
-
 class ProfileTest : public GameTest {
  protected:
   ProfileTest() {
-    engine::Object::Create("Purse").Add<Purse>();
+    auto settings = std::make_shared<CurrencySettings>();
+    settings->InitialCurrencies.Set("Money", 100);
+    engine::Object::Create("Purse").Add<CurrencyManager>().Initialize(settings);
     flow.Initialize(engine::Resources::Load<GameBehaviour>("GameBehaviour"), nullptr);
   }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Screen/Orientation.h"
+#include "engine/base/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Object.h"
+#include "engine/text/Text.h"
+
+namespace game {
+
+/// A label that shows one currency's balance, such as the coin counter. Displays register by key
+/// and screen orientation, so that whoever changes a balance can make them count to it, and send
+/// flying coins to AnimationTarget. Every display of a key shows one common value.
+class CurrencyUI : public engine::Component {
+ public:
+  Orientation thisInstanceOrientation = Orientation::Portrait;
+  bool InstantUpdateOnEnable = false;
+  /// The currency key.
+  std::string Type;
+  engine::Handle<engine::Text> CurrencyCoin;
+  bool isSingleton = true;
+  engine::Handle<engine::Object> _AnimationTarget;
+  std::function<void(const std::string&, int)> OnUpdateCurrency;
+
+  /// The display of the key registered last in the current orientation; empty if none.
+  static engine::Handle<CurrencyUI> GetInstance(const std::string& type);
+  static engine::Handle<CurrencyUI> GetInstance(Orientation orientation, const std::string& type);
+  /// Null if the key has none.
+  static const std::vector<engine::Handle<CurrencyUI>>* GetInstanceList(const std::string& type);
+  static void DoForeach(const std::string& type, const std::function<void(CurrencyUI&)>& action);
+  /// Counts every active display to its balance; `callback` runs once, when the last is done.
+  static void UpdateAndAnimate_AllInstances(float AnimateTime, std::function<void()> callback);
+
+  /// Where flying coins land: _AnimationTarget, or this display's own object.
+  engine::Object& AnimationTarget() const;
+
+  virtual int Current_Currency();
+  virtual void SetCurrent_Currency(int value);
+  /// The balance now.
+  virtual int Updated_Value();
+  virtual void ChangeText(int value);
+  virtual void UpdateCurrency(int value);
+  void InstantUpdate() { UpdateCurrency(Updated_Value()); }
+  /// Stops a running count, whose callback is then never called, and counts from the value shown
+  /// to the balance over `AnimateTime` seconds.
+  void UpdateAndAnimate(float AnimateTime, std::function<void()> callback);
+
+  void ListFields(engine::FieldList& list) override;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  static inline std::map<std::string, int> _currentValue;
+};
+
+}  // namespace game
