@@ -35,6 +35,7 @@
 #include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
+#include "progression/Rewards/ChestPopUp.h"
 #include "puzzle/Board/GridManager.h"
 #include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -83,6 +84,7 @@
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpInitializer.h"
 #include "ui/PopUps/PopUpObject.h"
+#include "ui/PopUps/PopUpReward_Slate.h"
 #include "ui/ScrollView/ScrollRectEnsureVisible.h"
 #include "ui/ScrollView/ScrollingTextManager.h"
 #include "ui/Themes/ThemeDic.h"
@@ -152,6 +154,7 @@ void RegisterTypes() {
 
   // progression
   Types::Register<QuestTable_BBDD>();
+  Types::Register<ChestPopUp, RewardPanel, PopUpReward_Slate>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,

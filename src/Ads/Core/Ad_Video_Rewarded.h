@@ -43,6 +43,8 @@ class Ad_Video_Rewarded : public engine::Tracked {
   /// Granting the reward to the player is the listener's job.
   engine::Signal<Ad_Video_Rewarded&, const AdReward&, const AdInfo&> OnRewardedUserEarnedReward;
   engine::Signal<Ad_Video_Rewarded&, const AdInfo&> OnRewardedClosed;
+  /// The loaded ad could not be shown; nothing was granted, and no close follows.
+  engine::Signal<Ad_Video_Rewarded&> OnRewardedFailedToShow;
 };
 
 }  // namespace game
