@@ -4,6 +4,8 @@
 #include "gameplay/GameController/GameController.h"
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUp_Template.h"
 
 namespace game::PowerUpFeedback {
 
@@ -33,7 +35,13 @@ void Refuse(engine::Animator* animator) {
 }
 
 void OfferFreeCoins(GameController* controller) {
-  if (controller) controller->LaunchFreeMoneyPopUp_HINT();
+  // The offer pauses the level until its panel closes, so a game without the panel would be
+  // left paused for good.
+  if (!controller || !PopUp_Template::i() ||
+      !PopUp_Template::GetAdvancedPopUp(PopUp::FREE_MONEY_ADV_POPUP)) {
+    return;
+  }
+  controller->LaunchFreeMoneyPopUp_HINT();
 }
 
 void RefuseDrag(engine::Animator* animator, bool checkFailed, GameController* controller) {

@@ -30,7 +30,8 @@ void PlaySound(const std::string& alias);
 void Animate(engine::Animator* animator, float speed, std::string_view state);
 /// "noclick" and a quick shake.
 void Refuse(engine::Animator* animator);
-/// The free-coins panel, which pauses the level until it closes.
+/// The free-coins panel, which pauses the level until it closes; nothing where the game has no
+/// such panel.
 void OfferFreeCoins(GameController* controller);
 /// A refused drag: the shake and "noclick", and the free-coins offer when the check failed.
 void RefuseDrag(engine::Animator* animator, bool checkFailed, GameController* controller);

@@ -54,13 +54,12 @@ class HintButtonsTest : public PowerUpsFixture {
     }
     return hinted;
   }
-  /// A refusal shakes the button; the free-coins offer stops the level's time.
-  void ExpectRefused(const std::string& button, bool offered) {
+  /// A refusal shakes the button. Without a free-coins panel in the game, the offer that would
+  /// pause the level until the panel closes is not made, and the level runs on.
+  void ExpectRefused(const std::string& button, bool timeRuns = true) {
     RunFrames(1);
     EXPECT_EQ(State(button), "xShake");
-    EXPECT_EQ(TimerManager::TimerIsActive, !offered);
-    // The pop-up that the offer opens is not part of this level.
-    TakeLog();
+    EXPECT_EQ(TimerManager::TimerIsActive, timeRuns);
   }
 
   /// Timer updates that came from the +time button.
@@ -102,17 +101,17 @@ TEST_F(HintButtonsTest, WithoutChargesAHintIsBoughtAtTheDiscountedPrice) {
   EXPECT_EQ(Label("Hint"), "25");
 }
 
-TEST_F(HintButtonsTest, RefusedHintsSpendNothingAndOnlyMissingCoinsOfferMore) {
+TEST_F(HintButtonsTest, RefusedHintsSpendNothingAndLeaveTheLevelRunning) {
   struct Case {
     const char* name;
     int hints, coins;
-    bool paused, boardFull, offered;
+    bool paused, boardFull;
   };
   Start(0, 0);
   // The last case fills the board for good.
-  for (const Case c : {Case{"time stands still", 2, 100, true, false, false},
-                       Case{"too few coins", 0, 24, false, false, true},
-                       Case{"no letter left to show", 0, 100, false, true, false}}) {
+  for (const Case c :
+       {Case{"time stands still", 2, 100, true, false}, Case{"too few coins", 0, 24, false, false},
+        Case{"no letter left to show", 0, 100, false, true}}) {
     SCOPED_TRACE(c.name);
     Set("Hint", c.hints);
     Set("Money", c.coins);
@@ -123,7 +122,7 @@ TEST_F(HintButtonsTest, RefusedHintsSpendNothingAndOnlyMissingCoinsOfferMore) {
     const int hinted = Hinted();
     EXPECT_EQ(Hint().CanAnimate(), c.hints > 0 || c.coins >= 25);
     Hint().RandomHint();
-    ExpectRefused("Hint", c.offered || c.paused);
+    ExpectRefused("Hint", !c.paused);
     EXPECT_EQ(Balance("Hint"), c.hints);
     EXPECT_EQ(Balance("Money"), c.coins);
     EXPECT_EQ(Hinted(), hinted);
@@ -151,20 +150,20 @@ TEST_F(HintButtonsTest, ExtraTimeIsSpentBeforeItIsAnnouncedAndAddsNoSeconds) {
   EXPECT_EQ(Flow().CurrentSession->TimeTaken, taken);
 }
 
-TEST_F(HintButtonsTest, ExtraTimeIsRefusedInAContinuedLevelAndOfferedCoinsWithoutCharges) {
+TEST_F(HintButtonsTest, ExtraTimeIsRefusedInAContinuedLevelAndWithoutCharges) {
   Start(0, 0, 2);
   Controller::GEvent_Game_Lose_PlayerContinues().FireEvent();
   Flow().CurrentSession->PlayerContinuedAfterLose = true;
   EXPECT_TRUE(At("Time/Gray").IsActive());
   EXPECT_FALSE(At("Time/Green").IsActive());
   Time().PlusTime();
-  ExpectRefused("Time", false);
+  ExpectRefused("Time");
   EXPECT_EQ(Balance("Time"), 2);
 
   Flow().CurrentSession->PlayerContinuedAfterLose = false;
   Set("Time", 0);
   Time().PlusTime();
-  ExpectRefused("Time", true);
+  ExpectRefused("Time");
   EXPECT_EQ(hintUpdates, 0);
 }
 
