@@ -60,6 +60,7 @@
 #include "screens/SoundFrameWork/SoundSystemInitializer.h"
 #include "screens/Widgets/HiddenButton.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
+#include "screens/Widgets/calTOButton.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -160,7 +161,7 @@ void RegisterTypes() {
   Types::Register<SoundSettings, SoundStoreSettings>();
   Types::Register<ImageDictionary>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
-  Types::Register<HiddenButton, UICapsuleScalerMover>();
+  Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton>();
 
   // progression
   Types::Register<QuestTable_BBDD>();

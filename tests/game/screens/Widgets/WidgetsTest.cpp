@@ -1,12 +1,16 @@
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/Screen.h"
 #include "engine/text/Text.h"
 #include "game/gameplay/LevelFixture.h"
+#include "gameplay/GEvent_Game_FakeBG.h"
 #include "gameplay/GameplayEvents.h"
 #include "screens/Widgets/HiddenButton.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
+#include "screens/Widgets/calTOButton.h"
 
 namespace game {
 namespace {
@@ -26,6 +30,17 @@ TEST_F(WidgetsTest, AShiftForATallerScreenIsMadeOnceHoweverOftenItIsEnabled) {
   engine::Screen::SetSize(1080, 2000);
   At<UICapsuleScalerMover>("Pill").Scale();
   EXPECT_FLOAT_EQ(pill.transform.position.y, 280);
+}
+
+TEST_F(WidgetsTest, TheChallengesButtonOfTheGameSceneFadesItsCoverInFirst) {
+  LoadObjects(R"({"name": "Challenges", "components": {"calTOButton": {}}})");
+  std::vector<std::pair<bool, float>> fades;
+  GEvent_Game_FakeBG::RegisterListener(this, [&](const GEvent_Game_FakeBG& fade) {
+    fades.emplace_back(fade.Active, fade.Time);
+    EXPECT_TRUE(fade.OnFinish);
+  });
+  At<calTOButton>("Challenges").LoadChallenge_ForegroundFade();
+  EXPECT_THAT(fades, testing::ElementsAre(std::pair(true, 0.5f)));
 }
 
 class HiddenButtonTest : public LevelFixture {
