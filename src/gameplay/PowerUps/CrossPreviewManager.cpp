@@ -97,8 +97,8 @@ void CrossPreviewManager::CalculateInitialSizes() {
   SetActive(false);
 }
 
-CrossPreviewManager::Arms CrossPreviewManager::FullArms() const {
-  const float half = const_cast<CrossPreviewManager*>(this)->LineWidth() * 0.5f;
+CrossPreviewManager::Arms CrossPreviewManager::FullArms() {
+  const float half = LineWidth() * 0.5f;
   const engine::Vec2 centre = CenterRT ? CenterRT->transform.position : engine::Vec2{};
   return {centre.x + gridWidth * 0.5f - half, gridWidth * 0.5f - centre.x - half,
           gridHeigt * 0.5f - centre.y - half, centre.y + gridHeigt * 0.5f - half};

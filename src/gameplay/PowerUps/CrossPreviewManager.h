@@ -62,7 +62,7 @@ class CrossPreviewManager : public GC_Satellite {
   struct Arms {
     float left, right, top, bottom;
   };
-  Arms FullArms() const;
+  Arms FullArms();
   void SetArms(const Arms& arms, float factor);
   void calculatePivot(engine::Vec2 worldPoint);
   engine::Vec2 ToLocal(engine::Vec2 worldPoint) const;
