@@ -24,6 +24,15 @@
 #include "gameplay/Letters/LetterAnimator.h"
 #include "gameplay/Lines/LineRendererPool.h"
 #include "gameplay/Lines/LineRendererTweener.h"
+#include "gameplay/PowerUps/AllButtonsRandomAnim.h"
+#include "gameplay/PowerUps/BombButton.h"
+#include "gameplay/PowerUps/BombPreviewManager.h"
+#include "gameplay/PowerUps/ButtonsAnimator.h"
+#include "gameplay/PowerUps/CrossButton.h"
+#include "gameplay/PowerUps/CrossPreviewManager.h"
+#include "gameplay/PowerUps/DragDropGrid.h"
+#include "gameplay/PowerUps/PlusTimeButton.h"
+#include "gameplay/PowerUps/RandomHintButton.h"
 #include "gameplay/Preview/PreviewManager.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/Timer/TimerUI.h"
@@ -50,6 +59,9 @@
 #include "screens/SoundCues/SoundPlayer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "screens/SoundFrameWork/SoundSystemInitializer.h"
+#include "screens/Widgets/HiddenButton.h"
+#include "screens/Widgets/UICapsuleScalerMover.h"
+#include "screens/Widgets/calTOButton.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -151,6 +163,7 @@ void RegisterTypes() {
   Types::Register<SoundSettings, SoundStoreSettings>();
   Types::Register<ImageDictionary>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
+  Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton>();
 
   // progression
   Types::Register<QuestTable_BBDD>();
@@ -172,6 +185,10 @@ void RegisterTypes() {
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
   Types::Register<GameplayTopPanel, CustomGameTopPanel, PhraseGameTopPanel, RadaLinkTopPanel,
                   MultiplayerChoser>();
+
+  // gameplay: the power-ups
+  Types::Register<DragDropGrid, RandomHintButton, PlusTimeButton, BombButton, BombPreviewManager,
+                  CrossButton, CrossPreviewManager, AllButtonsRandomAnim, ButtonsAnimator>();
 }
 
 void AttachModules() {

@@ -22,10 +22,12 @@
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Letters/Letter.h"
 #include "gameplay/PowerUps/DragDropGrid.h"
+#include "gameplay/PowerUps/PowerUpFeedback.h"
 #include "gameplay/Session/LevelSession.h"
 #include "gameplay/Timer/TimerEvents.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/WordList/HintsManager_NewLayout.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Sales/StarterKitChecker.h"
 #include "puzzle/Difficulty/AlgDiff_Legacy.h"
 #include "screens/Pause/PauseManager.h"
@@ -40,7 +42,6 @@ namespace game {
 
 namespace {
 
-constexpr auto kBees = "Bees";
 /// Every step of the ads' pacing.
 constexpr int kAllAdChecks = 63;
 
@@ -270,12 +271,11 @@ engine::Task GameController::StartAnim(GCCheckParameters parameters) {
 
 void GameController::Check_Bees(GCCheckParameters parameters) {
   const auto session = currentSession();
-  const auto profile = PlayerProfile();
   if (BeesSupported() && session && !session->BeesUsed) {
     session->BeesUsed = true;
     const auto settings = RemoteConfigManager::GamePlaySettings();
-    const int* owned = profile ? profile->Currency.TryGetValue(kBees) : nullptr;
-    const int bees = std::min(owned ? *owned : 0, settings ? settings->MAX_BEES_PER_LEVEL : 0);
+    const int bees = std::min(PowerUpFeedback::Balance(CurrencyManager::BEES),
+                              settings ? settings->MAX_BEES_PER_LEVEL : 0);
     if (bees > 0) {
       PlaySound("beeFly");
       auto reported = std::make_shared<bool>(false);
@@ -285,10 +285,7 @@ void GameController::Check_Bees(GCCheckParameters parameters) {
       };
       const int launched = session->HintBees(
           bees, [report] { report(true); },
-          [profile] {
-            if (int* left = profile->Currency.TryGetValue(kBees); left && *left > 0) --*left;
-          },
-          [] { PlaySound("beeSet"); });
+          [] { PowerUpFeedback::Spend(CurrencyManager::BEES, 1); }, [] { PlaySound("beeSet"); });
       // No word took a bee: nothing will arrive.
       if (launched <= 0) report(false);
       return;

@@ -15,6 +15,7 @@
 #include "gameplay/Timer/TimerEvents.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "puzzle/Board/GridManager.h"
+#include "screens/Particles/ParticleManager.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -141,12 +142,32 @@ void GamePlayManager::OnSingleBee(const GEvent_SingleBeeLaunchAnim& event) {
   Start(FlyBee(std::move(bee)));
 }
 
-// The bees' particles come with the particle pools; until then each bee lands at once, on time.
 engine::Task GamePlayManager::FlyBee(GEvent_SingleBeeLaunchAnim bee) {
   if (bee.beeIndex > 0) co_await engine::Seconds(0.15f * static_cast<float>(bee.beeIndex));
+  Letter* letter = gridManager ? gridManager->GiveMeLetterAt(bee.position) : nullptr;
+  const engine::Handle<ParticlePool> pool = ParticleManager::GetPool(ParticleManager::BEES);
+  if (!pool || !letter) {
+    // Without the flying images the bee lands at once, on time.
+    if (bee.oneBeeActivated) bee.oneBeeActivated();
+    if (bee.almostFinished) bee.almostFinished();
+    if (bee.finished) bee.finished(bee.position);
+    co_return;
+  }
+  const engine::Vec2 from = StartBeAnimPositionTransform
+                                ? StartBeAnimPositionTransform->transform.WorldPosition()
+                                : Owner().transform.WorldPosition();
+  const engine::Vec2 to = gridManager->CellWorldPosition(bee.position);
+  // The pool tells of the first image with true and of the last with false; with one image both
+  // are the same bee, which is told once.
+  auto almost = [callback = bee.almostFinished](bool first) {
+    if (first && callback) callback();
+  };
+  auto landed = [callback = bee.finished, cell = bee.position](bool first) {
+    if (first && callback) callback(cell);
+  };
+  pool->AnimateParticles(from, to, 1, "", std::move(almost), std::move(landed),
+                         ParticlesSoundMode::Auto, 0.9f);
   if (bee.oneBeeActivated) bee.oneBeeActivated();
-  if (bee.almostFinished) bee.almostFinished();
-  if (bee.finished) bee.finished(bee.position);
 }
 
 void GameBee_Disabler::Initialize(const GEvent_GC_InitializeSatellites& event) {

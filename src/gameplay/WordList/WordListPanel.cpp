@@ -1,11 +1,17 @@
 #include "gameplay/WordList/WordListPanel.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "engine/tasks/Waits.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Session/LevelSession.h"
 #include "gameplay/WordList/UIColumn.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
+#include "progression/CurrencySystem/CurrencyUI.h"
+#include "screens/Particles/ParticleManager.h"
 #include "ui/ScrollView/ScrollRectEnsureVisible.h"
 
 namespace game {
@@ -71,10 +77,30 @@ void WordListPanel::GiveHiddenCoins_listener(const GEvent_UI_GiveHiddenCoins&) {
 }
 
 engine::Task WordListPanel::AnimateNHiddenCoins(int n) {
-  // The coins fly only to a counter on screen; one is told of each as it lands.
+  // The coins fly only to a counter on screen; one is told of each as it leaves.
   if (!MoneyUI || !MoneyUI->IsActiveInHierarchy()) co_return;
+  // The counter counts up once, when the first coin is about to land.
+  auto counted = std::make_shared<bool>(false);
+  const auto almost = [counted](bool flagged) {
+    if (!flagged || std::exchange(*counted, true)) return;
+    if (const auto display = CurrencyUI::GetInstance(CurrencyManager::MONEY)) {
+      display->UpdateAndAnimate(0.75f, {});
+    }
+  };
   for (int i = 0; i < n; ++i) {
     if (i > 0) co_await engine::Seconds(1.f / static_cast<float>(n));
+    const engine::Handle<ParticlePool> pool = ParticleManager::GetPool(ParticleManager::HIDDENS);
+    if (pool && MoneyUI) {
+      const engine::Vec2 from = HiddenButton_transform
+                                    ? HiddenButton_transform->transform.WorldPosition()
+                                    : Owner().transform.WorldPosition();
+      const auto* display = MoneyUI->Get<CurrencyUI>();
+      const engine::Vec2 to = display ? display->AnimationTarget().transform.WorldPosition()
+                                      : MoneyUI->transform.WorldPosition();
+      pool->AnimateParticles(from, to, 1, "singlecoin", almost, {}, ParticlesSoundMode::Auto, 0.8f);
+    } else {
+      almost(true);
+    }
     GEvent_UI_Animation_HiddeCoinsMinusOne().FireEvent();
   }
 }

@@ -4,6 +4,7 @@
 #include "gameplay/GameController/GameController.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Letters/Letter.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
 #include "screens/Pause/PauseManager.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "services/RemoteConfig/Models/GamePlay_RCSettings.h"
@@ -121,6 +122,7 @@ TEST_F(GameControllerTest, BeesThatFindNoWordReportThatNothingHappened) {
   auto settings = RemoteConfigManager::GamePlaySettings();
   settings->BEE_ACTIVE = 1;
   settings->MAX_BEES_PER_LEVEL = 3;
+  engine::Object::Create("Store").Add<CurrencyManager>();
   flow.Profile->Currency.Set("Bees", 5);
   flow.CurrentSession->BeesUsed = false;
   // Every letter of the level's word has been shown by a hint already, so no bee finds a cell.
