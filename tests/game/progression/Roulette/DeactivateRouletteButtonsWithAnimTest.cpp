@@ -9,9 +9,9 @@ class DeactivateRouletteButtonsWithAnimTest : public GameTest {
   DeactivateRouletteButtonsWithAnimTest() {
     LoadObjects(R"(
       { "name": "Normal", "components": { "Animator": { "machine": "roulette/SpinButton" } },
-        "children": [{ "name": "SpinButton" }] },
+        "children": [{ "name": "Spin" }] },
       { "name": "Rewarded", "components": { "Animator": { "machine": "roulette/SpinButton" } },
-        "children": [{ "name": "SpinButton" }] },
+        "children": [{ "name": "Spin" }] },
       { "name": "Pair", "components": { "DeactivateRouletteButtonsWithAnim": {
           "NormalAnimator": "/Normal", "RewardedAnimator": "/Rewarded" } } })");
   }
