@@ -13,6 +13,7 @@
 #include "progression/Roulette/RouletteLootManager.h"
 #include "progression/Roulette/RoulettePopUp.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
+#include "ui/Buttons/TButton.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -117,6 +118,36 @@ TEST_F(RoulettePopUpTest, EverySpinPaysTheSliceThatStopsUnderThePointer) {
     EXPECT_EQ(AmountShownAt(index), "+" + std::to_string(won->reward->Amount)) << round;
   }
   EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(RoulettePopUpTest, AnEndlessTurnStopsOnTheDrawnPrizeAtASecondTapOrByItself) {
+  Open();
+  Wheel().InfiniteSpin = true;
+  Wheel().InfiniteSpin_Timeout = 0;
+  Roulette_Loot* won = nullptr;
+  int stops = 0;
+  const auto finished = [&won](float, Roulette_Loot* prize, int) { won = prize; };
+  Wheel().Spin(
+      finished, [&stops] { ++stops; }, RouletteDirection::Left);
+  RunSeconds(3);
+  EXPECT_EQ(Wheel().Rotating, RotationState::Infinte);
+  Wheel().Spin(
+      finished, [&stops] { ++stops; }, RouletteDirection::Left);
+  EXPECT_EQ(stops, 1);
+  RunSeconds(6);
+  ASSERT_TRUE(won);
+  EXPECT_EQ(Wheel().myTable.Loots[SliceUnderPointer()].ID, won->ID);
+
+  won = nullptr;
+  Wheel().InfiniteSpin_Timeout = 1;
+  Wheel().Spin(
+      finished, [&stops] { ++stops; }, RouletteDirection::Right);
+  RunSeconds(1.1);
+  EXPECT_EQ(stops, 2);
+  EXPECT_FALSE(Wheel()._spinButton->Interactable());
+  RunSeconds(6);
+  ASSERT_TRUE(won);
+  EXPECT_EQ(Wheel().myTable.Loots[SliceUnderPointer()].ID, won->ID);
 }
 
 TEST_F(RoulettePopUpTest, TheDrawAndTheTurnFollowTheChances) {
