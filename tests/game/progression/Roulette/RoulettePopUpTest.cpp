@@ -95,7 +95,7 @@ class RoulettePopUpTest : public GameTest {
     RoulettePopUp& popUp = Open();
     popUp.rewardPanel = engine::Handle<RewardPanel>(popUp.RewardPanel_GO->Add<RewardPanel>());
     popUp.Spin();
-    RunSeconds(6);
+    RunSeconds(8);
     return popUp;
   }
 
@@ -111,7 +111,7 @@ TEST_F(RoulettePopUpTest, EverySpinPaysTheSliceThatStopsUnderThePointer) {
     Roulette_Loot* won = nullptr;
     Wheel().Spin([&won](float, Roulette_Loot* prize, int) { won = prize; }, {},
                  round % 2 ? RouletteDirection::Left : RouletteDirection::Right);
-    RunSeconds(6);
+    RunSeconds(8);
     ASSERT_TRUE(won) << round;
     const int index = SliceUnderPointer();
     EXPECT_EQ(Wheel().myTable.Loots[index].ID, won->ID) << round;
@@ -191,7 +191,7 @@ TEST_F(RoulettePopUpTest, SevenSlicesAreSpreadAndTheLightsChaseInThrees) {
 TEST_F(RoulettePopUpTest, AWheelTakenAwayMidTurnTurnsAgainWhenItComesBack) {
   Open();
   Wheel().Spin({}, {}, RouletteDirection::Right);
-  RunSeconds(1);
+  RunSeconds(3);
   EXPECT_EQ(Wheel().Rotating, RotationState::Finite);
   Wheel().Owner().SetActive(false);
   EXPECT_EQ(Wheel().Rotating, RotationState::Stopped);
@@ -200,7 +200,7 @@ TEST_F(RoulettePopUpTest, AWheelTakenAwayMidTurnTurnsAgainWhenItComesBack) {
   bool finished = false;
   Wheel().Spin([&finished](float, Roulette_Loot*, int) { finished = true; }, {},
                RouletteDirection::Left);
-  RunSeconds(6);
+  RunSeconds(8);
   EXPECT_TRUE(finished);
 }
 
@@ -210,7 +210,9 @@ TEST_F(RoulettePopUpTest, APrizeWithoutABonusIsPaidAtOnceAndTheChestsCloseEndsTh
   RoulettePopUp& popUp = Open();
   EXPECT_TRUE(flow.NoAndroidBack);
   popUp.Spin();
-  popUp.Spin();  // a second tap while the wheel slows is ignored
+  RunSeconds(1);
+  popUp.Spin();  // stops the endless turn
+  popUp.Spin();  // and is ignored while the wheel slows
   RunSeconds(6);
   EXPECT_EQ(results, std::vector{1});
   ASSERT_TRUE(ChestPopUp::RewardsData);
