@@ -45,6 +45,10 @@
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Quests/QuestTable_BBDD.h"
 #include "progression/Rewards/ChestPopUp.h"
+#include "progression/Roulette/DeactivateRouletteButtonsWithAnim.h"
+#include "progression/Roulette/Roulette.h"
+#include "progression/Roulette/RouletteLootManager.h"
+#include "progression/Roulette/RoulettePopUp.h"
 #include "puzzle/Board/GridManager.h"
 #include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -168,6 +172,8 @@ void RegisterTypes() {
   // progression
   Types::Register<QuestTable_BBDD>();
   Types::Register<ChestPopUp, RewardPanel, PopUpReward_Slate>();
+  Types::Register<RouletteLootManager, Roulette, RouletteSlate, RouletteSlate_Text,
+                  RoulettePoolSpawner, RoulettePopUp, DeactivateRouletteButtonsWithAnim>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
@@ -212,6 +218,9 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
+
+  // progression
+  Attach<RouletteInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();

@@ -27,6 +27,15 @@ class AdManager : public AdManager_Template {
     CURRENT_SCENE = screen;
   }
   static void AdCheck_SetToLastScene(int checks) { AdCheck_SetScene(LAST_SCENE, checks); }
+  struct AdCheckResult {
+    /// An interstitial would be shown.
+    bool Check = false;
+  };
+  /// Runs the pacing steps for the way to `screen` without showing anything; with no ads there is
+  /// never an interstitial to show.
+  static AdCheckResult AdCheck_PreCheck(const std::string& /*screen*/, int /*checks*/) {
+    return {};
+  }
   /// Restarts the clocks between interstitials.
   static void FireTimersReset() {}
 };

@@ -28,6 +28,9 @@
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/WordList/HintsManager_NewLayout.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
+#include "progression/Experience/ExperienceManager.h"
+#include "progression/Rewards/ChestPopUp.h"
+#include "progression/Roulette/RoulettePopUp.h"
 #include "progression/Sales/StarterKitChecker.h"
 #include "puzzle/Difficulty/AlgDiff_Legacy.h"
 #include "screens/Pause/PauseManager.h"
@@ -352,8 +355,36 @@ engine::Task GameController::OpenWinPopUp(bool hiddenCoins) {
 
 void GameController::post_WinPopUp() {
   WinPopUp::OnPopUpClose.Remove(this, &GameController::post_WinPopUp);
-  // The prize roulette and the chest follow a level-up of their track, which arrives with them.
-  Change_FG(true, 0, [this](float) { Post_LevelFinished(); });
+  Change_FG(true, 0, [this](float) { AfterWinCovered(); });
+}
+
+void GameController::AfterWinCovered() {
+  if (!ExperienceManager::wasLevelUp(ExperienceType::Roulette)) {
+    Post_LevelFinished();
+    return;
+  }
+  // The first few roulettes that a player earns are a fixed reward in the chest.
+  const auto& prize = RemoteConfigManager::ExperienceSettings()->StaticRouletteReward;
+  if (ExperienceManager::GetLevel(ExperienceType::Roulette) > prize.roulettes + 1) {
+    GEvent_PopUpRoulette_Closed::UnregisterListener(this, &GameController::RouletteClosed);
+    GEvent_PopUpRoulette_Closed::RegisterListener(this, &GameController::RouletteClosed);
+    PopUp_Template::ShowAdvancedPopUp(RoulettePopUp::ROULETTE_ADV_POPUP);
+  } else {
+    GEvent_ChestPopUp_Closed::UnregisterListener(this, &GameController::StaticRewardClosed);
+    GEvent_ChestPopUp_Closed::RegisterListener(this, &GameController::StaticRewardClosed);
+    ChestPopUp::SetChest_Normal(RewardData::Deserialize_Rewards(prize.staticReward), false, true,
+                                true, true, false, false);
+  }
+}
+
+void GameController::RouletteClosed(const GEvent_PopUpRoulette_Closed&) {
+  GEvent_PopUpRoulette_Closed::UnregisterListener(this, &GameController::RouletteClosed);
+  Post_LevelFinished();
+}
+
+void GameController::StaticRewardClosed(const GEvent_ChestPopUp_Closed&) {
+  GEvent_ChestPopUp_Closed::UnregisterListener(this, &GameController::StaticRewardClosed);
+  Post_LevelFinished();
 }
 
 void GameController::LevelFinished_MatchMaking() {

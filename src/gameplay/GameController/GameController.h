@@ -14,6 +14,8 @@ namespace game {
 
 class TimerManager;
 struct GEvent_Game_TimerStateChanged;
+struct GEvent_PopUpRoulette_Closed;
+struct GEvent_ChestPopUp_Closed;
 
 /// This game's controller of the game scene.
 class GameController : public GameController_Template {
@@ -78,6 +80,11 @@ class GameController : public GameController_Template {
   void SettingsPanelClose_Listener(bool backToMenu);
   void CurrencyPopUpClose_Listener();
   void post_WinPopUp();
+  /// Once the scene is covered after a win: the roulette or its chest when the roulette track
+  /// rose, and then the next step of the level flow.
+  void AfterWinCovered();
+  void RouletteClosed(const GEvent_PopUpRoulette_Closed& event);
+  void StaticRewardClosed(const GEvent_ChestPopUp_Closed& event);
   engine::Task OpenWinPopUp(bool hiddenCoins);
 
   // The steps of the check list.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "progression/Roulette/Roulette_Loot.h"
@@ -11,6 +12,10 @@ namespace game {
 struct Roulette_Tier {
   int Tier = 0;
   int Chances = 0;
+
+  Roulette_Tier() = default;
+  /// From "CHANCEST TIER"; a number that does not read is -1.
+  explicit Roulette_Tier(const std::string& serialized);
 
   void ListFields(engine::FieldList& list) {
     list("tier", Tier);
@@ -29,6 +34,10 @@ struct Roulette_Data final : KeyedModel<Roulette_Data> {
   int chance_base = 0;
   /// The weight of a discount prize, unless a sale is running already.
   int no_discount_chances = 0;
+
+  /// Gives each gold prize of tier 1 or 2 that has no ad bonus three times (tier 1) or one and a
+  /// half times (tier 2) its amount for an ad.
+  void CheckGoldRewards();
 
   void ListFields(engine::FieldList& list) {
     list("tables", tables);

@@ -23,6 +23,10 @@ struct Roulette_Progression {
   int MinLevel = 0;
   int Roulette_ID = 0;
 
+  Roulette_Progression() = default;
+  /// From "MIN|TABLE"; a number that does not read is -1.
+  Roulette_Progression(const std::string& serialized, RouletteProgresionID id);
+
   void ListFields(engine::FieldList& list) {
     list("id", ID);
     list("min_level", MinLevel);
@@ -34,6 +38,14 @@ struct Roulette_Progression {
 struct Roulette_Progression_Set {
   std::string Language;
   std::vector<Roulette_Progression> Progression;
+
+  Roulette_Progression_Set() = default;
+  /// From "LANGUAGE;MIN|TABLE;MIN|TABLE...".
+  explicit Roulette_Progression_Set(const std::string& serialized);
+
+  /// The table of the last step whose `MinLevel` lies below the level, or else of the first.
+  /// Sorts the steps by `MinLevel`, keeping the order of equal ones. -1 when there are none.
+  int GetRouletteID(int levelID);
 
   void ListFields(engine::FieldList& list) {
     list("language", Language);
