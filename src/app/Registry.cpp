@@ -34,7 +34,13 @@
 #include "gameplay/WordList/UIColumn.h"
 #include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
+#include "progression/CurrencySystem/CurrencyInitializer.h"
+#include "progression/CurrencySystem/CurrencyUI.h"
 #include "progression/Quests/QuestTable_BBDD.h"
+#include "progression/Sales/HintDiscountDisplay.h"
+#include "progression/Sales/HintShop.h"
+#include "progression/Sales/SaleNotification.h"
+#include "progression/Sales/StarterKitChecker.h"
 #include "puzzle/Board/GridManager.h"
 #include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -152,6 +158,9 @@ void RegisterTypes() {
 
   // progression
   Types::Register<QuestTable_BBDD>();
+  Types::Register<CurrencySettings, CurrencyManager, CurrencyUI, CurrencyUI_ManagedOverflow,
+                  CurrencyUI_SeparateNumbers>();
+  Types::Register<SaleNotification, StarterKitChecker, HintShop, HintDiscountDisplay>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
@@ -192,6 +201,9 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
+
+  // progression
+  Attach<CurrencyInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
