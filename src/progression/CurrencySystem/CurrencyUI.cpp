@@ -138,8 +138,9 @@ int CurrencyUI::Current_Currency() {
 void CurrencyUI::SetCurrent_Currency(int value) { _currentValue[Type] = value; }
 
 int CurrencyUI::Updated_Value() {
+  // Without a store nothing can change, so the display keeps what it shows.
   const auto store = CurrencyManager_Template::i();
-  return store ? store->GetCurrency(Type) : CurrencyManager_Template::NoCurrency;
+  return store ? store->GetCurrency(Type) : Current_Currency();
 }
 
 void CurrencyUI::ChangeText(int value) {
