@@ -159,7 +159,8 @@ void RegisterTypes() {
   // progression
   Types::Register<QuestTable_BBDD>();
   Types::Register<CurrencySettings, CurrencyManager, CurrencyUI, CurrencyUI_ManagedOverflow,
-                  CurrencyUI_SeparateNumbers>();
+                  CurrencyUI_SeparateNumbers, CurrencyUI_MM, CurrencyUI_TM,
+                  CurrencyUI_ImageChanger>();
   Types::Register<SaleNotification, StarterKitChecker, HintShop, HintDiscountDisplay>();
 
   // gameplay: the word list, the hidden words and the end pop-ups

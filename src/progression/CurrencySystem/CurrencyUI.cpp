@@ -13,6 +13,8 @@
 #include "engine/tasks/Time.h"
 #include "engine/tasks/Waits.h"
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
+#include "ui/Themes/ThemeItem.h"
+#include "ui/Themes/ThemeManager.h"
 
 namespace game {
 
@@ -268,6 +270,46 @@ void CurrencyUI_ManagedOverflow::OnSaleOver(const GEvent_IAPS_SaleIsOver&) { Sho
 
 void CurrencyUI_ManagedOverflow::OnDailyGift(const GEvent_IAPS_DailyGift& event) {
   if (alertDailyGift) alertDailyGift->SetActive(event.active);
+}
+
+int CurrencyUI_MM::Current_Currency() {
+  if (!currentMMScore) currentMMScore = 0;
+  return *currentMMScore;
+}
+
+void CurrencyUI_MM::SetText(const std::string& text) {
+  if (CurrencyCoin) CurrencyCoin->text = text;
+}
+
+int CurrencyUI_TM::Current_Currency() {
+  if (!currentTMScore) currentTMScore = 0;
+  return *currentTMScore;
+}
+
+int CurrencyUI_TM::Updated_Value() {
+  const auto store = CurrencyManager_Template::i();
+  return store ? store->GetCurrency("Crowns") : Current_Currency();
+}
+
+void CurrencyUI_TM::SetText(const std::string& text) {
+  if (CurrencyCoin) CurrencyCoin->text = text;
+}
+
+void CurrencyUI_ImageChanger::ListFields(engine::FieldList& list) {
+  list("ImagesToChange", ImagesToChange);
+  list("myCurr", myCurr);
+  list("source", source);
+}
+
+void CurrencyUI_ImageChanger::OnEnabled() {
+  if (!myCurr) myCurr = Owner().Get<CurrencyUI>();
+  if (!myCurr) return;
+  const ThemeManager::Theme theme = ThemeManager::GetTheme();
+  const auto sprite = theme ? theme->GetSprite(myCurr->Type, source) : nullptr;
+  if (!sprite) return;
+  for (const auto& image : ImagesToChange) {
+    if (image) image->sprite = sprite;
+  }
 }
 
 void CurrencyUI_SeparateNumbers::UpdateCurrency(int value) {

@@ -2,18 +2,21 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Screen/Orientation.h"
 #include "daily/DailyGift/DailyGiftEvents.h"
 #include "engine/base/Handle.h"
+#include "engine/graphics/Image.h"
 #include "engine/layout/ContentFitter.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Object.h"
 #include "engine/tasks/Task.h"
 #include "engine/text/Text.h"
 #include "progression/Sales/SaleEvents.h"
+#include "ui/Themes/ThemeSourceEnum.h"
 
 namespace game {
 
@@ -95,6 +98,50 @@ class CurrencyUI_ManagedOverflow : public CurrencyUI {
   void OnDailyGift(const GEvent_IAPS_DailyGift& event);
 
   int oldDigits = -1;
+};
+
+/// The score of a match, kept between screens; a count on it runs down to 0. It does not register.
+class CurrencyUI_MM : public CurrencyUI {
+ public:
+  static inline std::optional<int> currentMMScore;
+
+  int Current_Currency() override;
+  void SetCurrent_Currency(int value) override { currentMMScore = value; }
+  int Updated_Value() override { return 0; }
+  void SetText(const std::string& text);
+
+ protected:
+  void OnEnabled() override { ChangeText(Current_Currency()); }
+  void OnDisabled() override {}
+};
+
+/// The score of a tournament, kept between screens; a count on it runs to the crowns.
+class CurrencyUI_TM : public CurrencyUI {
+ public:
+  static inline std::optional<int> currentTMScore;
+
+  int Current_Currency() override;
+  void SetCurrent_Currency(int value) override { currentTMScore = value; }
+  int Updated_Value() override;
+  void SetText(const std::string& text);
+
+ protected:
+  void OnEnabled() override { ChangeText(Current_Currency()); }
+  void OnDisabled() override {}
+};
+
+/// Gives the images the current theme's picture of the display's currency, once each time it is
+/// enabled.
+class CurrencyUI_ImageChanger : public engine::Component {
+ public:
+  std::vector<engine::Handle<engine::Image>> ImagesToChange;
+  engine::Handle<CurrencyUI> myCurr;
+  ThemeSourceEnum source = ThemeSourceEnum::PopUps;
+
+  void ListFields(engine::FieldList& list) override;
+
+ protected:
+  void OnEnabled() override;
 };
 
 /// Tells OnUpdateCurrency of every value that it shows.

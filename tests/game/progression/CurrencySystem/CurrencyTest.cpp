@@ -187,6 +187,27 @@ TEST_F(CurrencyTest, TheCounterShowsTheSaleAndTheGiftsAlert) {
   EXPECT_FALSE(At("Coins/Sale").IsActive());
 }
 
+TEST_F(CurrencyTest, MatchScoresCountDownToNothingAndTournamentScoresToTheCrowns) {
+  engine::Object& object = engine::Object::Create("Scores");
+  auto& match = object.Add<CurrencyUI_MM>();
+  auto& tournament = object.Add<CurrencyUI_TM>();
+  match.CurrencyCoin = object.Add<engine::Text>();
+  CurrencyUI_MM::currentMMScore = 40;
+  CurrencyUI_TM::currentTMScore = 5;
+  store.SetCurrency("Crowns", 12);
+  match.UpdateAndAnimate(0.5f, {});
+  tournament.UpdateAndAnimate(0.5f, {});
+  RunFrames(5);
+  EXPECT_GT(*CurrencyUI_MM::currentMMScore, 0);
+  EXPECT_LT(*CurrencyUI_MM::currentMMScore, 40);
+  RunSeconds(1);
+  EXPECT_EQ(CurrencyUI_MM::currentMMScore, 0);
+  EXPECT_EQ(match.CurrencyCoin->text, "0");
+  EXPECT_EQ(CurrencyUI_TM::currentTMScore, 12);
+  // Neither is found by key.
+  EXPECT_FALSE(CurrencyUI::GetInstance(""));
+}
+
 TEST_F(CurrencyTest, FlyingCoinsWithoutAStartPointFallBackToTheCounters) {
   Counter("Coins");
   bool counted = false;
