@@ -34,6 +34,16 @@ class MigrationTest : public GameTest {
     return history;
   }
 
+  /// A profile at the game's version that has won levels 1 to `won`, and a live level.
+  void SaveWonAndLive(int won, int live) {
+    Profile old;
+    old.VersionCode = rules->VersionCode;
+    old.NewProfile = false;
+    old.LevelHistory = Won(won);
+    old.Save();
+    SaveLiveSession(live);
+  }
+
   void SaveLiveSession(int level) {
     LevelSession session(true, level);
     session.NewSession = false;
@@ -123,12 +133,7 @@ TEST_F(MigrationTest, NoVersionCheckWhenTheSettingsSayMinusOne) {
 }
 
 TEST_F(MigrationTest, AShortHistoryIsFilledUpToTheLiveLevelInOrder) {
-  Profile old;
-  old.VersionCode = rules->VersionCode;
-  old.NewProfile = false;
-  old.LevelHistory = Won(6);
-  old.Save();
-  SaveLiveSession(9);
+  SaveWonAndLive(6, 9);
   Launch();
   EXPECT_THAT(Ids(flow.Profile->LevelHistory), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
   const auto& added = flow.Profile->LevelHistory;
@@ -139,23 +144,13 @@ TEST_F(MigrationTest, AShortHistoryIsFilledUpToTheLiveLevelInOrder) {
 }
 
 TEST_F(MigrationTest, AHistoryBeyondTheLiveLevelLosesWhatLiesAboveIt) {
-  Profile old;
-  old.VersionCode = rules->VersionCode;
-  old.NewProfile = false;
-  old.LevelHistory = Won(9);
-  old.Save();
-  SaveLiveSession(7);
+  SaveWonAndLive(9, 7);
   Launch();
   EXPECT_THAT(Ids(flow.Profile->LevelHistory), ElementsAre(1, 2, 3, 4, 5, 6, 7));
 }
 
 TEST_F(MigrationTest, TheRulesDecideWhatIsADiscrepancyAndHowItIsMended) {
-  Profile old;
-  old.VersionCode = rules->VersionCode;
-  old.NewProfile = false;
-  old.LevelHistory = Won(9);
-  old.Save();
-  SaveLiveSession(7);
+  SaveWonAndLive(9, 7);
   // With a level selector the player may replay an earlier level.
   rules->UseLevelSelector = true;
   Launch();
@@ -164,12 +159,7 @@ TEST_F(MigrationTest, TheRulesDecideWhatIsADiscrepancyAndHowItIsMended) {
 }
 
 TEST_F(MigrationTest, KillingTheSessionStoresItAndStartsAfresh) {
-  Profile old;
-  old.VersionCode = rules->VersionCode;
-  old.NewProfile = false;
-  old.LevelHistory = Won(2);
-  old.Save();
-  SaveLiveSession(9);
+  SaveWonAndLive(2, 9);
   rules->FixDiscrepancy = FixProfileSessionDiscrepancy::KillSession;
   Launch();
   EXPECT_TRUE(flow.CurrentSession->NewSession);
