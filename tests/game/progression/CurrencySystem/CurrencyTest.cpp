@@ -83,6 +83,17 @@ TEST_F(CurrencyTest, ACountMovesEveryFrameEndsOnTheBalanceAndNeverPassesIt) {
   EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](int v) { return v > 100 && v < 150; }), 5);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_LE(*std::max_element(seen.begin(), seen.end()), 150);
+
+  // A count whose time is no whole number of frames runs past its end in its last frame.
+  seen.clear();
+  store.AddCurrency_UpdateUIAnimate("Money", 10000, {.currencyUI_AnimationTime = 0.51f,
+                                                     .currencyUI_callback = [&] { ++calls; }});
+  for (int frame = 0; frame < 40; ++frame) {
+    seen.push_back(std::stoi(Shown("Coins")));
+    RunFrames();
+  }
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 10150);
 }
 
 TEST_F(CurrencyTest, ANewCountStartsFromWhatIsShownAndDropsTheFirstCallback) {
