@@ -86,8 +86,8 @@ TEST_F(CurrencyTest, ACountMovesEveryFrameEndsOnTheBalanceAndNeverPassesIt) {
 
   // A count whose time is no whole number of frames runs past its end in its last frame.
   seen.clear();
-  store.AddCurrency_UpdateUIAnimate("Money", 10000, {.currencyUI_AnimationTime = 0.51f,
-                                                     .currencyUI_callback = [&] { ++calls; }});
+  store.AddCurrency_UpdateUIAnimate(
+      "Money", 10000, {.currencyUI_AnimationTime = 0.51f, .currencyUI_callback = [&] { ++calls; }});
   for (int frame = 0; frame < 40; ++frame) {
     seen.push_back(std::stoi(Shown("Coins")));
     RunFrames();
