@@ -43,6 +43,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   Trace::Log("GF: Initialize...");
   LoadSession();
   LoadProfile();
+  CheckDiscrepancy();
   if (Profile->NewProfile) FirstInit();
   if (callback) callback();
 }
@@ -54,11 +55,16 @@ void GameFlow_Template::LoadProfile() {
   }
   Profile = fresh->Load();
   if (!Profile->FirstSave) Profile->Save();
+  if (VersionCode() != -1 && Profile->VersionCode != VersionCode()) CheckVersion();
+  // A sale that ran when the game stopped is watched again, and ends on the next tick if it is
+  // over.
+  Profile->Sale.UpdateSale();
 }
 
 void GameFlow_Template::ModifyProfile(const game::Profile& modifiedProfile) {
   const auto copy = std::make_shared<game::Profile>(modifiedProfile);
   Profile = copy;
+  copy->Sale.UpdateSale();
   copy->Save();
   OnProfileChanged.Emit(*copy);
 }

@@ -125,6 +125,17 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
  protected:
   /// Sets up a profile that was made in this run, before anything reads it.
   virtual void FirstInit() {}
+
+  // Bringing saved data up to date, while the data loads.
+  /// Adapts a profile of an older data version one version at a time, and saves it.
+  void CheckVersion();
+  /// Adapts the profile and the other modules' data to `version` from the one before it.
+  virtual void AdaptGame(int /*version*/) {}
+  /// Repairs the level history where it disagrees with the live session, as the settings say.
+  void CheckDiscrepancy();
+  void FixDiscrepancy_MatchProfile(int session_ID, int profile_ID);
+  /// Told the session's level less the profile's first.
+  virtual void FixMatchProfileToSession(int /*delta*/) {}
   /// Gives the flow made for a scene opened on its own a level to play.
   virtual void ThisInstanceIsTest() {}
 

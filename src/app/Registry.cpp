@@ -43,12 +43,18 @@
 #include "gameplay/WordList/UIColumn.h"
 #include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
+#include "progression/CurrencySystem/CurrencyInitializer.h"
+#include "progression/CurrencySystem/CurrencyUI.h"
 #include "progression/Quests/QuestTable_BBDD.h"
 #include "progression/Rewards/ChestPopUp.h"
 #include "progression/Roulette/DeactivateRouletteButtonsWithAnim.h"
 #include "progression/Roulette/Roulette.h"
 #include "progression/Roulette/RouletteLootManager.h"
 #include "progression/Roulette/RoulettePopUp.h"
+#include "progression/Sales/HintDiscountDisplay.h"
+#include "progression/Sales/HintShop.h"
+#include "progression/Sales/SaleNotification.h"
+#include "progression/Sales/StarterKitChecker.h"
 #include "puzzle/Board/GridManager.h"
 #include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -174,6 +180,10 @@ void RegisterTypes() {
   Types::Register<ChestPopUp, RewardPanel, PopUpReward_Slate>();
   Types::Register<RouletteLootManager, Roulette, RouletteSlate, RouletteSlate_Text,
                   RoulettePoolSpawner, RoulettePopUp, DeactivateRouletteButtonsWithAnim>();
+  Types::Register<CurrencySettings, CurrencyManager, CurrencyUI, CurrencyUI_ManagedOverflow,
+                  CurrencyUI_SeparateNumbers, CurrencyUI_MM, CurrencyUI_TM,
+                  CurrencyUI_ImageChanger>();
+  Types::Register<SaleNotification, StarterKitChecker, HintShop, HintDiscountDisplay>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
@@ -221,6 +231,7 @@ void AttachModules() {
 
   // progression
   Attach<RouletteInitializer>();
+  Attach<CurrencyInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();

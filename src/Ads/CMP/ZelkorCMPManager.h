@@ -11,6 +11,8 @@ class ZelkorCMPManager {
  public:
   static bool IsOnDemandPopUpAvalaible() { return false; }
   static void OnDemandRuleUpdate(const std::function<void(CMP_Response)>& /*callback*/ = {}) {}
+  /// Carries an answer stored by an old version into the consent records, which do not exist yet.
+  static void AdaptFromOld() {}
 };
 
 }  // namespace game

@@ -1,12 +1,41 @@
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
 
-// Placeholders until the currency module is built: the balances are real, every display and
-// flight is left out.
+#include <cmath>
+#include <memory>
+
+#include "core/Trace.h"
+#include "engine/objects/Transform.h"
+#include "engine/tasks/Waits.h"
+#include "progression/CurrencySystem/CurrencyUI.h"
+#include "screens/Particles/ParticleManager.h"
+#include "screens/Particles/ParticlePool.h"
 
 namespace game {
 
 namespace {
+
 const SerializedCurrencyDictionary kNone;
+
+/// Counts each counter of the type to its balance; `done` runs when the first of them is done.
+void CountAll(const std::string& type, float seconds, const std::function<void()>& done) {
+  CurrencyUI::DoForeach(type,
+                        [&](CurrencyUI& display) { display.UpdateAndAnimate(seconds, done); });
+}
+
+/// Runs the callback the first time only.
+std::function<void()> Once(std::function<void()> callback) {
+  auto pending = std::make_shared<std::function<void()>>(std::move(callback));
+  return [pending] {
+    if (!*pending) return;
+    std::exchange(*pending, {})();
+  };
+}
+
+engine::Task Delayed(float seconds, std::function<void()> action) {
+  co_await engine::Seconds(seconds);
+  action();
+}
+
 }  // namespace
 
 void CurrencyManager_Template::Initialize(std::shared_ptr<const CurrencySettings> settings) {
@@ -62,10 +91,13 @@ bool CurrencyManager_Template::_RemoveCurrency(const std::string& type, int amou
 
 void CurrencyManager_Template::AddCurrency_UpdateUIInstant(const std::string& type, int amount) {
   _AddCurrency(type, amount);
+  if (const auto counter = CurrencyUI::GetInstance(type)) counter->InstantUpdate();
 }
 
 bool CurrencyManager_Template::RemoveCurrency_UpdateUIInstant(const std::string& type, int amount) {
-  return _RemoveCurrency(type, amount);
+  if (!_RemoveCurrency(type, amount)) return false;
+  if (const auto counter = CurrencyUI::GetInstance(type)) counter->InstantUpdate();
+  return true;
 }
 
 bool CurrencyManager_Template::RemoveCurrency_UpdateUIInstant(const std::string& type,
@@ -75,8 +107,45 @@ bool CurrencyManager_Template::RemoveCurrency_UpdateUIInstant(const std::string&
 }
 
 void CurrencyManager_Template::AddCurrency_UpdateUIAnimate(const std::string& type, int amount,
-                                                           const CurrencyAnimation&) {
+                                                           const CurrencyAnimation& animation) {
+  const std::string poolName =
+      animation.particlePoolName.empty() ? ParticlePoolAlias() : animation.particlePoolName;
+  const int images = animation.AnimateParticles ? AmountOfCoins(amount) : 0;
+  const std::function<void()> done = Once(animation.currencyUI_callback);
   _AddCurrency(type, amount);
+
+  const engine::Handle<CurrencyUI> counter =
+      animation.AnimateCurrencyUI ? CurrencyUI::GetInstance(type) : engine::Handle<CurrencyUI>();
+  engine::Handle<ParticlePool> pool;
+  if (animation.AnimateParticles) {
+    if (animation.Particles_StartPoint && (animation.Particles_EndPoint || counter)) {
+      pool = ParticleManager::GetPool(poolName);
+    } else {
+      Trace::LogWarning(
+          "CurrencyManager: Se está intentanto animar particula de monedas, pero no tengo punto "
+          "inicial y/o final");
+    }
+  }
+
+  if (pool && counter) {
+    const engine::Vec2 end = animation.Particles_EndPoint
+                                 ? *animation.Particles_EndPoint
+                                 : counter->AnimationTarget().transform.WorldPosition();
+    const float countTime = pool->forceWait();
+    AnimateParticles(
+        *pool, *animation.Particles_StartPoint, end, images, animation.Particles_Sound,
+        [type, countTime, done, first = animation.Particles_firstCoinCallback](bool arrived) {
+          if (first) first(arrived);
+          CountAll(type, countTime, done);
+        },
+        animation.Particles_finalCallback);
+  } else if (counter) {
+    CountAll(type, animation.currencyUI_AnimationTime, done);
+  } else if (pool) {
+    AnimateParticles(*pool, *animation.Particles_StartPoint, *animation.Particles_EndPoint, images,
+                     animation.Particles_Sound, animation.Particles_firstCoinCallback,
+                     animation.Particles_finalCallback);
+  }
 }
 
 bool CurrencyManager_Template::RemoveCurrency_UpdateUIAnimate(const std::string& type,
@@ -90,14 +159,46 @@ bool CurrencyManager_Template::RemoveCurrency_UpdateUIAnimate(const std::string&
 }
 
 bool CurrencyManager_Template::RemoveCurrency_UpdateUIAnimate(const std::string& type, int amount,
-                                                              bool, float, std::function<void()>) {
-  return _RemoveCurrency(type, amount);
+                                                              bool AnimateCurrencyUI,
+                                                              float currencyUI_AnimationTime,
+                                                              std::function<void()> callback) {
+  if (!_RemoveCurrency(type, amount)) return false;
+  if (AnimateCurrencyUI && CurrencyUI::GetInstance(type)) {
+    CountAll(type, currencyUI_AnimationTime, Once(std::move(callback)));
+  }
+  return true;
 }
 
-void CurrencyManager_Template::AnimateParticles(ParticlePool&, engine::Vec2, engine::Vec2, int,
-                                                const std::string&, std::function<void(bool)>,
-                                                std::function<void(bool)>) {}
+void CurrencyManager_Template::AnimateParticles(
+    ParticlePool& pool, engine::Vec2 Particles_StartPoint, engine::Vec2 Particles_EndPoint,
+    int amountOfParticles, const std::string& Particles_Sound,
+    std::function<void(bool)> firstCoinCallback, std::function<void(bool)> callback) {
+  pool.AnimateParticles(Particles_StartPoint, Particles_EndPoint, amountOfParticles,
+                        Particles_Sound, {}, std::move(callback), ParticlesSoundMode::Auto, 0.8f);
+  const float wait = pool.forceWait() + pool.forceTime() + pool.moveTime();
+  WaitFor(wait, [first = std::move(firstCoinCallback)] {
+    if (first) first(true);
+  });
+}
 
-int CurrencyManager_Template::AmountOfCoins(int) { return 2; }
+void CurrencyManager_Template::WaitFor(float seconds, std::function<void()> action) {
+  if (!Owner().IsActiveInHierarchy()) {
+    action();
+    return;
+  }
+  (void)Start(Delayed(seconds, std::move(action)));
+}
+
+int CurrencyManager_Template::AmountOfCoins(int amountGained) {
+  int count = 2;
+  int step = 1;
+  std::int64_t total = 0;
+  while (total < amountGained) {
+    ++count;
+    total += step;
+    step = static_cast<int>(std::ceil(static_cast<float>(step) * 1.1f));
+  }
+  return count;
+}
 
 }  // namespace game

@@ -81,6 +81,8 @@ class CurrencyManager_Template : public SingletonPersistant<CurrencyManager_Temp
                         const std::string& Particles_Sound,
                         std::function<void(bool)> firstCoinCallback,
                         std::function<void(bool)> callback);
+  /// Runs the action after that many seconds of game time.
+  void WaitFor(float seconds, std::function<void()> action);
   /// How many coin images show a gain.
   static int AmountOfCoins(int amountGained);
 

@@ -36,7 +36,8 @@ class IAP_Sale : public engine::Tracked {
   }
 
  private:
-  void Refresh();
+  /// On the time system's tick: ends a sale whose expiry has passed.
+  void Refresh(DateTime now);
 
   IAP_SaleType typeOfSale_ = IAP_SaleType::None;
   DateTime expiryDate_ = DateTime::Now();

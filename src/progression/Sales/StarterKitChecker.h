@@ -1,16 +1,22 @@
 #pragma once
 
 #include "gameplay/GameController/GameController_Template.h"
+#include "gameplay/Satellites/GC_Satellite.h"
 
 namespace game {
 
-/// Gives a new player the starter kit once. Until the shop arrives no scene holds the kit, so
-/// there is nothing to give.
-class StarterKitChecker {
+/// Gives a new player the starter kit, once, on the first level that the player plays: a step of
+/// the controller's start-up list, which answers whether it gave the kit.
+class StarterKitChecker : public GC_Satellite {
  public:
-  static void Check_StarterKit(GameController_Template::GCCheckParameters parameters) {
-    parameters.Callback(false, parameters.ID);
-  }
+  static inline engine::Handle<StarterKitChecker> instance;
+
+  static void Check_StarterKit(GameController_Template::GCCheckParameters parameters);
+
+  void Initialize(const GEvent_GC_InitializeSatellites& event) override;
+
+ protected:
+  virtual void _Check_StarterKit(GameController_Template::GCCheckParameters parameters);
 };
 
 }  // namespace game

@@ -130,14 +130,15 @@ TEST_F(ProfileTest, EveryMemberSurvivesBeingCopiedOverTheProfileSavedAndLoaded) 
   EXPECT_EQ(engine::ToJson(*Stored()), Json::Parse(kFullProfile).Dump());
 }
 
-TEST_F(ProfileTest, AnOlderFileKeepsItsVersionAndWhatItLacksIsMadeGood) {
+TEST_F(ProfileTest, AnOlderFileIsBroughtToTheGamesVersionAndWhatItLacksIsMadeGood) {
   engine::FromJson<Profile>(R"({"VersionCode": 4, "_TutorialsCompleted": null,
     "Settings": {"_masterSoundVolume": -3, "_masterMusicVolume": 9}})")
       .Save();
   flow.Initialize(flow.gameBehaviour, nullptr);
   flow.SaveAndQuit();
   const auto profile = Stored();
-  EXPECT_EQ(profile->VersionCode, 4);
+  EXPECT_EQ(profile->VersionCode, flow.VersionCode());
+  EXPECT_TRUE(profile->UpdateBD);
   EXPECT_EQ(profile->Settings.MasterSoundVolume(), 0);
   EXPECT_EQ(profile->Settings.MasterMusicVolume(), 1);
   EXPECT_EQ(profile->LastCalendarBonusTaken().GMTTime, DateTime::Now() - 48h);
@@ -154,6 +155,8 @@ TEST_F(ProfileTest, ATutorialAndTheShareRewardCountOnce) {
   profile.Shared(true, {});
   profile.Shared(true, {});
   EXPECT_EQ(profile.Currency.At("Money"), 150);
+  // No counter is on screen for the coins to fly to.
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no tengo punto inicial y/o final")));
 }
 
 TEST_F(ProfileTest, TheLevelCountTakesTheWinsOfEveryGameType) {

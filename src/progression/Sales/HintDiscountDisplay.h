@@ -1,0 +1,3 @@
+#pragma once
+
+#include "progression/Sales/HintShop.h"

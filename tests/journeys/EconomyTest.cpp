@@ -1,0 +1,74 @@
+#include "core/Profile/Profile.h"
+#include "journeys/Journey.h"
+
+namespace journeys {
+namespace {
+
+using driver::Player;
+using game::Profile;
+using EconomyTest = Journey;
+
+/// The balance of a currency in the profile as it would be saved.
+int Balance(const Player& player, std::string_view key) {
+  const engine::Json currency = player.Profile().At("Currency");
+  const auto& keys = currency.At("_keys").AsArray();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].AsString() == key)
+      return static_cast<int>(currency.At("_values").AsArray()[i].AsInteger());
+  }
+  return -1;
+}
+
+/// Answers the question before the first level, which the level then waits for.
+void AnswerTheWelcome(Player& player) {
+  player.Run(6);
+  player.TapButton("Yes");
+  player.Run(4);
+}
+
+TEST_F(EconomyTest, TheStarterKitIsGivenOnTheFirstLevelAndNeverAgain) {
+  Launch([](Player& player) {
+    AnswerTheWelcome(player);
+    EXPECT_EQ(player.Profile().At("Starter_Kit_Gotten").AsBool(), true);
+    // The starting coins and hints, and the kit of 200 coins and 3 hints.
+    EXPECT_EQ(Balance(player, "Money"), 100 + 200);
+    EXPECT_EQ(Balance(player, "Hint"), 3 + 3);
+    bool shown = false;
+    for (const auto& text : player.Look().texts)
+      shown |= text.path.ends_with("Coins/Label") && text.text == "300";
+    EXPECT_TRUE(shown);
+  });
+
+  Launch([](Player& player) {
+    player.Run(8);
+    EXPECT_EQ(Balance(player, "Money"), 300);
+    EXPECT_EQ(Balance(player, "Hint"), 6);
+  });
+}
+
+TEST_F(EconomyTest, AProfileOfAnOldVersionIsBroughtUpToDateAtTheNextLaunch) {
+  Launch([](Player& player) {
+    player.Run(2);
+    // As an early version left it: power-ups that have since become hints.
+    Profile& old = *Profile::instance();
+    old.VersionCode = 4;
+    old.Currency.Set("Bomb", 2);
+    old.Currency.Set("Cross", 1);
+    old.Currency.Set("Time", 3);
+    old.Currency.Set("Hint", 1);
+    old.Save();
+  });
+
+  Launch([](Player& player) {
+    player.Run(2);
+    EXPECT_EQ(player.Profile().At("VersionCode"), 21);
+    EXPECT_EQ(player.Profile().At("UpdateBD").AsBool(), true);
+    EXPECT_EQ(Balance(player, "Hint"), 1 + 2 + 1 + 3);
+    EXPECT_EQ(Balance(player, "Bomb"), 0);
+    EXPECT_EQ(Balance(player, "Cross"), 0);
+    EXPECT_EQ(Balance(player, "Time"), 0);
+  });
+}
+
+}  // namespace
+}  // namespace journeys
