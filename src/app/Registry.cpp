@@ -34,6 +34,7 @@
 #include "gameplay/WordList/UIColumn.h"
 #include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
+#include "progression/Experience/ExpSystemInitializer.h"
 #include "progression/Quests/QuestTable_BBDD.h"
 #include "puzzle/Board/GridManager.h"
 #include "puzzle/Board/GridScale.h"
@@ -192,6 +193,9 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
+
+  // progression
+  Attach<ExpSystemInitializer>();
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
