@@ -45,6 +45,8 @@
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "screens/ImageDictionary/ImageDictionaryInitializer.h"
 #include "screens/Menu/MenuController.h"
+#include "screens/Particles/ParticleManager.h"
+#include "screens/Particles/ParticleSystemInitializer.h"
 #include "screens/Pause/PauseManager.h"
 #include "screens/Pause/PausePanel.h"
 #include "screens/Settings/SettingsPanelController.h"
@@ -150,6 +152,8 @@ void RegisterTypes() {
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
   Types::Register<SoundSettings, SoundStoreSettings>();
   Types::Register<ImageDictionary>();
+  Types::Register<ParticleManagerSettings, ParticleManager, ParticlePool, TemplateParticle,
+                  BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
 
   // progression
@@ -195,6 +199,7 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
+  Attach<ParticleSystemInitializer>();
 
   // progression
   Attach<ExpSystemInitializer>();
