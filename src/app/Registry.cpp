@@ -35,6 +35,7 @@
 #include "gameplay/WordList/UIWord.h"
 #include "platform/desktop/NoticeViews.h"
 #include "progression/Experience/ExpSystemInitializer.h"
+#include "progression/Experience/ExtraExpMarker.h"
 #include "progression/Experience/RankInfoPopUp.h"
 #include "progression/Experience/UIProgressionSystem.h"
 #include "progression/Quests/QuestTable_BBDD.h"
@@ -160,6 +161,7 @@ void RegisterTypes() {
   // progression
   Types::Register<QuestTable_BBDD>();
   Types::Register<UIProgressionSystem_Bars, UIProgressionSystem_Dots, RankInfoPopUp>();
+  Types::Register<ExtraExpMarker, DoubleExpMarkerManager>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,

@@ -14,6 +14,7 @@
 #include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Experience/ExpSystemInitializer.h"
 #include "progression/Experience/ExperienceEvents.h"
+#include "progression/Experience/PhraseFallback.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
@@ -31,10 +32,6 @@ std::string KeyOf(ExperienceType type) {
   }
   return {};
 }
-
-/// Phrase puzzles are not offered in any language yet, so a custom level may always fall back on
-/// a phrase charge.
-bool PhraseLanguageSupported() { return false; }
 
 /// The shipped value of the remote key, or null when there is none to read.
 std::shared_ptr<const Experience_RCSettings> BuiltInModel() {
