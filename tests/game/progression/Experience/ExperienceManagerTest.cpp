@@ -8,6 +8,7 @@
 #include "progression/Experience/ExperienceEvents.h"
 #include "progression/Experience/ExperienceManager.h"
 #include "services/RemoteConfig/RemoteConfigManager_Template.h"
+#include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/RemoteConfig/RemoteConfig_Profile.h"
 
 namespace game {
@@ -139,6 +140,15 @@ TEST_F(ExperienceManagerTest, ATableWithALevelOfNoPointsIsRefusedInsteadOfLoopin
   // Without a shipped table to fall back on, every point is one level.
   ExperienceManager::AddExperience("Rank", 3, true);
   EXPECT_EQ(ExperienceManager::GetLevel(ExperienceType::Rank), 4);
+
+  // With the shipped values at hand, their table serves.
+  RemoteConfigManager_Template::mySettings =
+      engine::Resources::Load<RemoteConfigSettings>("RemoteConfigSettings");
+  profile = std::make_shared<Profile>();
+  Start([](Experience_RCSettings& model) { model.rankLevelUpExp = {{1, -5}}; });
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("table of Rank")));
+  EXPECT_EQ(ExperienceManager::GetMax(ExperienceType::Rank), 300);
+  RemoteConfigManager_Template::mySettings = nullptr;
 }
 
 TEST_F(ExperienceManagerTest, ANormalWinFeedsEveryTrackByTheFormulas) {
