@@ -45,6 +45,10 @@
 #include "platform/desktop/NoticeViews.h"
 #include "progression/CurrencySystem/CurrencyInitializer.h"
 #include "progression/CurrencySystem/CurrencyUI.h"
+#include "progression/Experience/ExpSystemInitializer.h"
+#include "progression/Experience/ExtraExpMarker.h"
+#include "progression/Experience/RankInfoPopUp.h"
+#include "progression/Experience/UIProgressionSystem.h"
 #include "progression/Quests/QuestTable_BBDD.h"
 #include "progression/Rewards/ChestPopUp.h"
 #include "progression/Roulette/DeactivateRouletteButtonsWithAnim.h"
@@ -63,6 +67,8 @@
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 #include "screens/ImageDictionary/ImageDictionaryInitializer.h"
 #include "screens/Menu/MenuController.h"
+#include "screens/Particles/ParticleManager.h"
+#include "screens/Particles/ParticleSystemInitializer.h"
 #include "screens/Pause/PauseManager.h"
 #include "screens/Pause/PausePanel.h"
 #include "screens/Settings/SettingsPanelController.h"
@@ -172,6 +178,8 @@ void RegisterTypes() {
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
   Types::Register<SoundSettings, SoundStoreSettings>();
   Types::Register<ImageDictionary>();
+  Types::Register<ParticleManagerSettings, ParticleManager, ParticlePool, TemplateParticle,
+                  BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
   Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton>();
 
@@ -184,6 +192,8 @@ void RegisterTypes() {
                   CurrencyUI_SeparateNumbers, CurrencyUI_MM, CurrencyUI_TM,
                   CurrencyUI_ImageChanger>();
   Types::Register<SaleNotification, StarterKitChecker, HintShop, HintDiscountDisplay>();
+  Types::Register<UIProgressionSystem_Bars, UIProgressionSystem_Dots, RankInfoPopUp>();
+  Types::Register<ExtraExpMarker, DoubleExpMarkerManager>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
@@ -228,6 +238,10 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
+  Attach<ParticleSystemInitializer>();
+
+  // progression
+  Attach<ExpSystemInitializer>();
 
   // progression
   Attach<RouletteInitializer>();

@@ -11,6 +11,7 @@
 #include "engine/tasks/Time.h"
 #include "engine/tasks/Waits.h"
 #include "progression/Experience/ExperienceManager.h"
+#include "progression/Experience/UIProgressionSystem.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "services/RemoteConfig/Models/GameFlowSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager_Template.h"
@@ -48,8 +49,10 @@ std::string WinPopUp::FormatTime(int seconds) {
 
 void WinPopUp::InitializePopUp() {
   instance_ = engine::Handle<WinPopUp>(*this, *this);
-  // The tracks have no levels to gain until the experience system runs.
-  isRankUp = isQuickDrawUp = isEagleEyeUp = isRouletteUp = false;
+  isRankUp = ExperienceManager::wasLevelUp(ExperienceType::Rank);
+  isQuickDrawUp = ExperienceManager::wasLevelUp(ExperienceType::QuickDraw);
+  isEagleEyeUp = ExperienceManager::wasLevelUp(ExperienceType::EagleEye);
+  isRouletteUp = ExperienceManager::wasLevelUp(ExperienceType::Roulette);
 
   const bool autoContinue = AutoContinueSeconds() > 0;
   Show(AutoContinueGO, autoContinue);
@@ -107,27 +110,43 @@ engine::Task WinPopUp::WaitNextDelay() {
   }
 }
 
+engine::Task WinPopUp::Fill(engine::Handle<UIProgressionSystem> view, ExperienceType type,
+                            std::function<void()> levelUp) {
+  // A bar whose track has not moved never answers, so the sequence does not wait for one.
+  if (!view || !view->IsLive() || !ExperienceManager::isSnapshotChanged(type)) co_return;
+  const int mine = ++filling_;
+  filled_ = false;
+  view->UpdateManually([this, mine] { filled_ = filled_ || mine == filling_; }, std::move(levelUp));
+  co_await engine::Until([this] { return filled_; });
+}
+
 engine::Task WinPopUp::ExperienceSequence() {
-  // Each track's view fills up to its value and then hands on; a view whose track has not moved
-  // hands on at once, as every track does until the experience system runs.
   if (Shown(x2RankGO) || Shown(x3RankGO)) {
     if (expMultiplierAnimator) expMultiplierAnimator->SetTrigger("active");
     co_await engine::Seconds(0.3f);
   }
-  if (isRankUp) LevelUpRank();
+  {
+    engine::Task fill = Fill(RankExp, ExperienceType::Rank, [this] { LevelUpRank(); });
+    co_await fill;
+  }
   {
     engine::Task wait = WaitNextDelay();
     co_await wait;
+    engine::Task fill =
+        Fill(QuickDrawExp, ExperienceType::QuickDraw, [this] { LevelUpQuickDraw(); });
+    co_await fill;
   }
-  if (isQuickDrawUp) LevelUpQuickDraw();
   {
     engine::Task wait = WaitNextDelay();
     co_await wait;
+    engine::Task fill = Fill(EagleEyeExp, ExperienceType::EagleEye, [this] { LevelUpEagleEye(); });
+    co_await fill;
   }
-  if (isEagleEyeUp) LevelUpEagleEye();
-  if (GameFlow_Template::gameType() != GameType::Normal) co_return;
   engine::Task wait = WaitNextDelay();
   co_await wait;
+  if (GameFlow_Template::gameType() != GameType::Normal) co_return;
+  engine::Task fill = Fill(RouletteExp, ExperienceType::Roulette, {});
+  co_await fill;
 }
 
 void WinPopUp::Celebrate(const char* trigger) {

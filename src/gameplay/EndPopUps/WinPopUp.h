@@ -11,11 +11,13 @@
 #include "engine/graphics/Particles.h"
 #include "engine/tasks/Task.h"
 #include "engine/text/Text.h"
+#include "progression/Experience/ExperienceType.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
 namespace game {
 
 class NewPopUpWin_AutoContinue;
+class UIProgressionSystem;
 
 /// The full-panel pop-up "WinPopUp" that closes a won level: what was played, the words found,
 /// the time taken and the experience tracks filling up; Continue, or a countdown, goes on.
@@ -34,11 +36,11 @@ class WinPopUp : public AdvancedPopUp {
   engine::Handle<engine::Object> ShareTargetRT;
   engine::Handle<engine::Object> ContinueButtonGO;
   engine::Handle<engine::Object> AutoContinueGO;
-  /// The views of the experience tracks.
-  engine::Handle<engine::Object> RankExp;
-  engine::Handle<engine::Object> QuickDrawExp;
-  engine::Handle<engine::Object> EagleEyeExp;
-  engine::Handle<engine::Object> RouletteExp;
+  /// The views of the experience tracks, which fill one after the other: a bar, then dots.
+  engine::Handle<UIProgressionSystem> RankExp;
+  engine::Handle<UIProgressionSystem> QuickDrawExp;
+  engine::Handle<UIProgressionSystem> EagleEyeExp;
+  engine::Handle<UIProgressionSystem> RouletteExp;
   engine::Handle<engine::Animator> myAnimator;
   engine::Handle<engine::Animator> expMultiplierAnimator;
   /// The doubled and tripled rank-experience markers.
@@ -104,11 +106,17 @@ class WinPopUp : public AdvancedPopUp {
   void Celebrate(const char* trigger);
   engine::Task ExperienceSequence();
   engine::Task WaitNextDelay();
+  /// Lets a view fill up to its track, and ends when it has; at once when there is nothing to show.
+  engine::Task Fill(engine::Handle<UIProgressionSystem> view, ExperienceType type,
+                    std::function<void()> levelUp);
   engine::Task FadeFGTo(bool active, float time, std::function<void()> callback);
   engine::Task HideBlueParticlesAfter(float seconds);
   void Finish();
 
   bool closing_ = false;
+  /// Counts the views' fillings, so that a late answer of an earlier one is not taken for this.
+  int filling_ = 0;
+  bool filled_ = false;
 
   static inline engine::Handle<WinPopUp> instance_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,39 @@ class Profile;
 /// is no track, every query gives its neutral answer (level 0, maximum 1) and nothing changes.
 class ExperienceManager {
  public:
+  /// One track: its table of levels over its store in the profile, and where it stood before the
+  /// last change.
+  class ExpSystem {
+   public:
+    ExpSystem(std::string key, std::vector<LevelDefinition> levelDefinitions);
+
+    ExperienceSnapshot currentSnapshot() const;
+    int CurrentLevel() const;
+    int CurrentValue() const;
+    int MaxValue() const { return CalculateMaxValue(CurrentLevel()); }
+    int LastAddedValue() const;
+    std::vector<std::string> CurrentTags() const;
+    int CalculateMaxValue(int level) const;
+    bool isSnapshotChanged() const { return lastSnapshot != currentSnapshot(); }
+    void DisposeLastSnapshot() { lastSnapshot = currentSnapshot(); }
+    bool WouldLevelUp(int amount) const { return CurrentValue() + amount >= MaxValue(); }
+    ExperienceChangedSnapshot CheckLevelUp(bool launchEvents) { return Add(0, launchEvents, {}); }
+    ExperienceChangedSnapshot Add(int amount, bool launchEvents, std::vector<std::string> tags);
+    void UpdateStoreInstance(const ExperienceStore& store);
+
+    const std::string& key() const { return _key; }
+    ExperienceSnapshot lastSnapshot;
+    std::function<void(const ExperienceChangedSnapshot&)> OnLevelUp;
+    std::function<void(const ExperienceChangedSnapshot&)> OnValueChanged;
+
+   private:
+    /// The store is looked up at each use: the profile may have been replaced since.
+    ExperienceStore* store() const;
+
+    std::string _key;
+    std::vector<LevelDefinition> _levelDefinitions;
+  };
+
   static constexpr int AMOUNT_OF_QUICK_DRAW_EXP_PER_LEVL = 1;
   static constexpr int AMOUNT_OF_QUICK_EAGLE_EYE_PER_LEVL = 1;
   static constexpr int AMOUNT_OF_ROULETTE_PER_LEVL = 1;
@@ -59,6 +93,13 @@ class ExperienceManager {
                                          const ExperienceStore& newStoreInstance);
   static void ForceUpdateManualUI();
   static void GiveRankExp(GameType Type, const std::shared_ptr<LevelSession>& session);
+  /// What a roulette level-up gives while spins are not yet due.
+  static Experience_RCSettings::RouletteStaticRewardData StaticRouletteReward();
+  /// The profile whose stores the tracks use; null before Initialize.
+  static Profile* profile();
+
+ private:
+  static ExpSystem* Find(const std::string& key);
 };
 
 }  // namespace game

@@ -14,12 +14,25 @@ struct ExperienceSnapshot {
   int LastAddExp = 0;
   std::vector<std::string> Tags;
 
-  /// Whether one of the tags contains the text.
-  bool ContainsTagsLike(std::string_view text) const {
-    for (const std::string& tag : Tags) {
-      if (tag.find(text) != std::string::npos) return true;
+  bool ContainsTags(std::string_view tag) const {
+    for (const std::string& own : Tags) {
+      if (own == tag) return true;
     }
     return false;
+  }
+  /// The first tag that contains the text, or "".
+  std::string GetTagsLike(std::string_view text) const {
+    for (const std::string& tag : Tags) {
+      if (tag.find(text) != std::string::npos) return tag;
+    }
+    return {};
+  }
+  bool ContainsTagsLike(std::string_view text) const { return !GetTagsLike(text).empty(); }
+
+  /// Two snapshots are alike when they stand at the same place; what was added last and its tags
+  /// do not count.
+  friend bool operator==(const ExperienceSnapshot& a, const ExperienceSnapshot& b) {
+    return a.Level == b.Level && a.CurrentExp == b.CurrentExp && a.MaxExp == b.MaxExp;
   }
 };
 
