@@ -8,7 +8,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "GameFlow/GameFlow_Template.h"
 #include "engine/base/Utf8.h"
+#include "gameplay/Session/LevelSession.h"
 
 namespace journeys {
 namespace {
@@ -17,9 +19,15 @@ std::string Plain(std::string_view text) {
   return engine::utf8::ToUpper(engine::utf8::FoldAccents(text));
 }
 
+bool IsFound(const driver::View& view, std::string_view text) {
+  return std::any_of(view.words.begin(), view.words.end(),
+                     [&](const auto& word) { return word.text == text && word.found; });
+}
+
 }  // namespace
 
-std::optional<Spotted> FindWord(const driver::View& view, std::string_view text) {
+std::vector<Spotted> FindEveryPlace(const driver::View& view, std::string_view text) {
+  std::vector<Spotted> places;
   std::map<std::pair<int, int>, const driver::View::Cell*> grid;
   for (const auto& cell : view.cells) grid[{cell.x, cell.y}] = &cell;
   const auto letterAt = [&](int x, int y) -> std::string {
@@ -30,7 +38,7 @@ std::optional<Spotted> FindWord(const driver::View& view, std::string_view text)
   for (const char32_t letter : engine::utf8::Decode(Plain(text))) {
     if (!engine::utf8::IsSpace(letter)) letters.push_back(engine::utf8::Encode(letter));
   }
-  if (letters.empty()) return std::nullopt;
+  if (letters.empty()) return places;
   const int length = static_cast<int>(letters.size());
   const auto holds = [&](int x, int y, int dx, int dy) {
     for (int i = 0; i < length; ++i) {
@@ -43,11 +51,18 @@ std::optional<Spotted> FindWord(const driver::View& view, std::string_view text)
       for (int dx = -1; dx <= 1; ++dx) {
         if ((dx == 0 && dy == 0) || !holds(at.first, at.second, dx, dy)) continue;
         const auto* last = grid.at({at.first + dx * (length - 1), at.second + dy * (length - 1)});
-        return Spotted{std::string(text), length, cell->rect.Center(), last->rect.Center()};
+        places.push_back(
+            Spotted{std::string(text), length, cell->rect.Center(), last->rect.Center()});
       }
     }
   }
-  return std::nullopt;
+  return places;
+}
+
+std::optional<Spotted> FindWord(const driver::View& view, std::string_view text) {
+  auto places = FindEveryPlace(view, text);
+  if (places.empty()) return std::nullopt;
+  return places.front();
 }
 
 std::vector<Spotted> FindWords(const driver::View& view) {
@@ -89,6 +104,17 @@ void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double sec
   player.TapButton(pathEnd);
 }
 
+int CountLetters(game::LetterState state) {
+  const auto session = game::GameFlow_Template::i()->CurrentSession;
+  int count = 0;
+  for (const auto& word : session->puzzle->Words) {
+    for (const game::IntVector cell : word->GetPositions()) {
+      count += session->puzzle->GetLetterState(cell) == state;
+    }
+  }
+  return count;
+}
+
 void FindEveryWord(driver::Player& player) {
   const driver::View view = AwaitPlayable(player);
   const auto words = FindWords(view);
@@ -96,8 +122,14 @@ void FindEveryWord(driver::Player& player) {
                                      [](const auto& word) { return !word.found; });
   EXPECT_EQ(static_cast<long>(words.size()), unfound) << "the grid lacks a listed word";
   for (const auto& word : words) {
-    player.Drag(word.first, word.last);
-    player.Run(0.5);
+    // A short word can also be spelt inside a longer one, where the puzzle did not put it: each
+    // place is tried until the list marks the word found.
+    for (const auto& place : FindEveryPlace(view, word.text)) {
+      player.Drag(place.first, place.last);
+      player.Run(0.5);
+      const driver::View now = player.Look();
+      if (!now.popups.empty() || IsFound(now, word.text)) break;
+    }
   }
   for (int i = 0; i < 50 && player.Look().popups.empty(); ++i) player.Run(0.1);
 }

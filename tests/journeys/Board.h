@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/Player.h"
+#include "puzzle/WordSearch/LetterState.h"
 
 namespace journeys {
 
@@ -21,6 +22,8 @@ struct Spotted {
 /// Reads the grid from `look` and finds each listed word not yet found along the eight directions,
 /// comparing letters with their accents dropped. A word that the grid does not hold is left out.
 std::vector<Spotted> FindWords(const driver::View& view);
+/// Every place where the grid holds `text`, read either way along any of the eight directions.
+std::vector<Spotted> FindEveryPlace(const driver::View& view, std::string_view text);
 /// Where the grid holds `text`, read either way along any of the eight directions.
 std::optional<Spotted> FindWord(const driver::View& view, std::string_view text);
 
@@ -34,6 +37,10 @@ driver::View AnswerTheFirstQuestion(driver::Player& player);
 /// Taps the button whose path ends so as soon as it is within reach; fails if it is not within
 /// `seconds`.
 void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double seconds = 5);
+
+/// The letters of the listed words in the level being played that are in `state`, such as those
+/// that hints or bees have shown.
+int CountLetters(game::LetterState state);
 
 /// Drags across every word still to find, one after another, until the win pop-up opens.
 void FindEveryWord(driver::Player& player);

@@ -22,17 +22,7 @@ using HintsTest = Journey;
 
 constexpr auto kLabel = "PowerUps/Hint/Face/Money/Label";
 
-/// The letters that hints have shown on the board.
-int Hinted() {
-  const auto session = game::GameFlow_Template::i()->CurrentSession;
-  int hinted = 0;
-  for (const auto& word : session->puzzle->Words) {
-    for (const game::IntVector cell : word->GetPositions()) {
-      hinted += session->puzzle->GetLetterState(cell) == game::LetterState::Hinted;
-    }
-  }
-  return hinted;
-}
+int Hinted() { return CountLetters(game::LetterState::Hinted); }
 
 /// A balance as the profile would be saved.
 int Saved(Player& player, const std::string& key) {
