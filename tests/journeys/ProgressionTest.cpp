@@ -163,7 +163,11 @@ void TakeWhatFollows(Player& player, Ledger& ledger, int level, bool& spun,
       if (open.FindButton("ChestPopUp/SafeArea/Claim"))
         player.TapButton("ChestPopUp/SafeArea/Claim");
     } else if (view.FindButton("RoulettePopUp/SafeArea/Card/SpinPanel/Spin") && !wheelSeen) {
-      if (!spun) Keep(player, "wheel-before");
+      if (!spun) {
+        // Once it has come in.
+        player.Run(1);
+        Keep(player, "wheel-before");
+      }
       wheelSeen = true;
       player.TapButton("SpinPanel/Spin");
       // It turns until a tap stops it, or stops by itself.
@@ -179,8 +183,6 @@ void TakeWhatFollows(Player& player, Ledger& ledger, int level, bool& spun,
       }
       pointedAt = SliceAtThePointer(stopped);
       if (!std::exchange(spun, true)) {
-        // Once the spin button has made way for the prize.
-        player.Run(0.6);
         Keep(player, "wheel-after");
       }
     } else if (const auto* claim =
