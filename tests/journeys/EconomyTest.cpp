@@ -1,4 +1,5 @@
 #include "core/Profile/Profile.h"
+#include "journeys/Board.h"
 #include "journeys/Journey.h"
 
 namespace journeys {
@@ -67,6 +68,36 @@ TEST_F(EconomyTest, AProfileOfAnOldVersionIsBroughtUpToDateAtTheNextLaunch) {
     EXPECT_EQ(Balance(player, "Bomb"), 0);
     EXPECT_EQ(Balance(player, "Cross"), 0);
     EXPECT_EQ(Balance(player, "Time"), 0);
+  });
+}
+
+TEST_F(EconomyTest, AnOldProfileThatHasWonLevelsKeepsThemAndItsPurseWhenBroughtUpToDate) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    for (int level = 1; level <= 3; ++level) {
+      FindEveryWord(player);
+      player.Run(1);
+      player.TapButton("WinPopUp/SafeArea/Card/Continue");
+      AwaitPlayable(player);
+    }
+    notes.Set("money", Balance(player, "Money"));
+    notes.Set("hints", Balance(player, "Hint"));
+    // As a version from before the adaptive difficulty counted wins left it, which asked no
+    // question before the first level.
+    Profile& old = *Profile::instance();
+    old.VersionCode = 4;
+    old.Level1Choice = game::ProfileLevel1ChosenEnum::None;
+    old.Save();
+  });
+
+  Launch([&](Player& player) {
+    AwaitPlayable(player);
+    const engine::Json profile = player.Profile();
+    EXPECT_EQ(profile.At("VersionCode"), 21);
+    EXPECT_EQ(profile.At("_LevelHistory").AsArray().size(), 3u);
+    EXPECT_EQ(Balance(player, "Money"), notes.At("money").AsInteger());
+    EXPECT_EQ(Balance(player, "Hint"), notes.At("hints").AsInteger());
+    EXPECT_EQ(player.Look().FindText("SafeArea/TopPanel")->text, "Level 4");
   });
 }
 
