@@ -11,8 +11,10 @@
 #include <map>
 #include <numbers>
 
+#include "GameFlow/GameFlow_Template.h"
 #include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
+#include "gameplay/Session/LevelSession.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
 #include "progression/Experience/UIProgressionSystem.h"
@@ -207,6 +209,7 @@ TEST_F(ProgressionTest, TwentyFiveLevelsPayExactlyWhatTheirChestsAndTheWheelShow
     bool spun = false;
     std::optional<game::RewardData> prize;
     int chests = 0;
+    int hiddenFound = 0;
     std::string firstRank;
     std::string lastRank;
     int firstDots = -1;
@@ -226,6 +229,17 @@ TEST_F(ProgressionTest, TwentyFiveLevelsPayExactlyWhatTheirChestsAndTheWheelShow
       ledger.Add("Bees", -CountLetters(game::LetterState::Bee));
       ASSERT_EQ(Balances(player), expected()) << "as level " << level << " starts";
       if (level > 25) break;
+
+      // Words that the list hides are found too. Nothing on screen names them, so they are taken
+      // from the level; no coin is paid for them, and none flies.
+      const auto& puzzle = *game::GameFlow_Template::i()->CurrentSession->puzzle;
+      for (const auto& hidden : puzzle.HiddenWords) {
+        const auto spotted = FindWord(player.Look(), hidden->value);
+        ASSERT_TRUE(spotted) << hidden->value;
+        player.Drag(spotted->first, spotted->last);
+        player.Run(0.5);
+      }
+      hiddenFound += static_cast<int>(puzzle.HiddenWordsFound.size());
 
       if (level == 3) {
         // Every charge is used, then one hint is bought at the price the button shows.
@@ -264,6 +278,7 @@ TEST_F(ProgressionTest, TwentyFiveLevelsPayExactlyWhatTheirChestsAndTheWheelShow
     EXPECT_TRUE(prize.has_value()) << "the spin paid nothing";
     // The first wheels are fixed rewards in the chest; then the wheel pays through it.
     EXPECT_EQ(chests, 5);
+    EXPECT_GT(hiddenFound, 0);
     EXPECT_NE(lastRank, firstRank);
     EXPECT_NE(lastDots, firstDots);
   });
