@@ -80,8 +80,14 @@ Outcome PlayTheLevelsEnd(Player& player) {
       }
     } else if (wheel) {
       if (const int amount = AmountUnderThePointer(view)) outcome.underThePointer = amount;
-      // One tap starts it and the next stops it.
-      if (view.FindButton("SpinPanel/Spin")) player.TapButton("SpinPanel/Spin");
+      // One tap starts it and the next stops it. A prize with a bonus for a video is taken
+      // plain, since no video plays here.
+      if (view.FindButton("SpinPanel/Spin")) {
+        player.TapButton("SpinPanel/Spin");
+      } else if (const auto* plain = view.FindButton("Continue");
+                 plain && plain->path.starts_with("PopUpPool/Roulette")) {
+        player.TapButton(plain->path);
+      }
     } else if (view.playable) {
       return outcome;
     }
