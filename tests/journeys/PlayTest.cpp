@@ -27,7 +27,7 @@ int FoundCount(const View& view) {
 }
 
 std::string Heading(const View& view) {
-  const auto* heading = view.FindText("SafeArea/TopPanel");
+  const auto* heading = view.FindText("TopRow/TopPanel");
   return heading ? heading->text : std::string();
 }
 

@@ -59,5 +59,5 @@ wait "$game" || fail "it ended with $?"
 
 # The level won, the next one starts.
 heading=$(printf 'run 3\nlook\n' | ask | tail -n 1 |
-  jq -r '.texts[] | select(.path | endswith("SafeArea/TopPanel")) | .text')
+  jq -r '.texts[] | select(.path | endswith("TopRow/TopPanel")) | .text')
 [[ $heading == "Level 2" ]] || fail "after the window: $heading"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Profile/Profile.h"
 #include "core/Profile/ProfileEvents.h"
@@ -14,7 +15,6 @@
 #include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Experience/ExpSystemInitializer.h"
 #include "progression/Experience/ExperienceEvents.h"
-#include "GameFlow/GameFlow_Phrase.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
@@ -360,7 +360,8 @@ void ExperienceManager::GiveRankExp(GameType Type, const std::shared_ptr<LevelSe
                          : Type == GameType::Custom    ? CurrencyManager::DOUBLE_CUSTOM_EXP
                          : Type == GameType::Phrase    ? CurrencyManager::DOUBLE_PHRASE_EXP
                                                        : CurrencyManager::DOUBLE_PLAY_EXP;
-    const bool fallback = Type == GameType::Custom && !GameFlow_Phrase::isCurrentLanguageSupported();
+    const bool fallback =
+        Type == GameType::Custom && !GameFlow_Phrase::isCurrentLanguageSupported();
     auto* currencies = dynamic_cast<CurrencyManager*>(CurrencyManager_Template::i().Get());
     if (currencies && currencies->RemoveCurrency(charge, 1)) {
       multiplier = 2;
