@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "core/Profile/LevelProfile.h"
 #include "core/Profile/Profile.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
@@ -6,6 +9,7 @@ namespace journeys {
 namespace {
 
 using driver::Player;
+using game::LevelParameters;
 using game::Profile;
 using EconomyTest = Journey;
 
@@ -57,6 +61,9 @@ TEST_F(EconomyTest, AProfileOfAnOldVersionIsBroughtUpToDateAtTheNextLaunch) {
     old.Currency.Set("Cross", 1);
     old.Currency.Set("Time", 3);
     old.Currency.Set("Hint", 1);
+    for (int id = 1; id <= 3; ++id) {
+      old.LevelHistory.emplace_back(1.0f, LevelParameters(id, "Game", 1), id, 1);
+    }
     old.Save();
   });
 
@@ -68,6 +75,15 @@ TEST_F(EconomyTest, AProfileOfAnOldVersionIsBroughtUpToDateAtTheNextLaunch) {
     EXPECT_EQ(Balance(player, "Bomb"), 0);
     EXPECT_EQ(Balance(player, "Cross"), 0);
     EXPECT_EQ(Balance(player, "Time"), 0);
+    // The three won levels earned 125 + 125 + 145 by the old scheme, past a first rank of 300.
+    const engine::Json tracks = player.Profile().At("ExpDictionary");
+    const auto& keys = tracks.At("_keys").AsArray();
+    const auto rank = std::find_if(
+        keys.begin(), keys.end(), [](const engine::Json& key) { return key.AsString() == "Rank"; });
+    ASSERT_NE(rank, keys.end());
+    const engine::Json& store = tracks.At("_values").AsArray()[rank - keys.begin()];
+    EXPECT_EQ(store.At("Level").AsInteger(), 2);
+    EXPECT_EQ(store.At("CurrentExp").AsInteger(), 95);
   });
 }
 

@@ -1,6 +1,9 @@
 #include "progression/CurrencySystem/CurrencyManager_Template.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "core/Trace.h"
@@ -78,8 +81,11 @@ void CurrencyManager_Template::SetCurrency(const std::string& type, int amount) 
 
 void CurrencyManager_Template::_AddCurrency(const std::string& type, int amount) {
   if (GetCurrency(type) == NoCurrency) return;
-  SerializedCurrencyDictionary* balances = currentCurrency();
-  *balances->TryGetValue(type) += amount;
+  // Gains come from remote tables: a sum past the limits stops at them.
+  int& balance = *currentCurrency()->TryGetValue(type);
+  balance = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + amount,
+                                                      std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
 }
 
 bool CurrencyManager_Template::_RemoveCurrency(const std::string& type, int amount) {

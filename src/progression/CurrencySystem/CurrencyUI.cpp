@@ -34,14 +34,17 @@ std::unique_ptr<Registry>& RegistryOf(Orientation orientation) {
   return orientation == Orientation::Landscape ? Landscape() : Portrait();
 }
 
-void Register(CurrencyUI& display, Orientation orientation, const std::string& type) {
+}  // namespace
+
+void CurrencyUI::_Register(CurrencyUI& display, Orientation orientation, const std::string& type) {
   auto& registry = RegistryOf(orientation);
   if (!registry) registry = std::make_unique<Registry>();
   auto& list = (*registry)[type];
   if (std::find(list.begin(), list.end(), &display) == list.end()) list.emplace_back(display);
 }
 
-void UnRegister(CurrencyUI& display, Orientation orientation, const std::string& type) {
+void CurrencyUI::_UnRegister(CurrencyUI& display, Orientation orientation,
+                             const std::string& type) {
   auto& registry = RegistryOf(orientation);
   if (!registry) return;
   const auto found = registry->find(type);
@@ -50,6 +53,8 @@ void UnRegister(CurrencyUI& display, Orientation orientation, const std::string&
   std::erase_if(list, [&](const auto& held) { return !held || held == &display; });
   if (list.empty()) registry->erase(found);
 }
+
+namespace {
 
 const std::vector<engine::Handle<CurrencyUI>>* ListOf(Orientation orientation,
                                                       const std::string& type) {
@@ -79,6 +84,11 @@ engine::Handle<CurrencyUI> CurrencyUI::GetInstance(Orientation orientation,
   const auto* list = ListOf(orientation, type);
   if (!list || list->empty()) return {};
   return list->back();
+}
+
+const std::vector<engine::Handle<CurrencyUI>>* CurrencyUI::GetInstanceList(
+    Orientation orientation, const std::string& type) {
+  return ListOf(orientation, type);
 }
 
 const std::vector<engine::Handle<CurrencyUI>>* CurrencyUI::GetInstanceList(
@@ -201,13 +211,13 @@ void CurrencyUI::ListFields(engine::FieldList& list) {
 }
 
 void CurrencyUI::OnEnabled() {
-  if (isSingleton) Register(*this, thisInstanceOrientation, Type);
+  if (isSingleton) _Register(*this, thisInstanceOrientation, Type);
   if (GameFlow_Template::i())
     UpdateCurrency(InstantUpdateOnEnable ? Updated_Value() : Current_Currency());
 }
 
 void CurrencyUI::OnDisabled() {
-  if (isSingleton) UnRegister(*this, thisInstanceOrientation, Type);
+  if (isSingleton) _UnRegister(*this, thisInstanceOrientation, Type);
 }
 
 void CurrencyUI_ManagedOverflow::ChangeText(int value) {

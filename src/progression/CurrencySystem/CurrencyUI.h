@@ -34,11 +34,29 @@ class CurrencyUI : public engine::Component {
   engine::Handle<engine::Object> _AnimationTarget;
   std::function<void(const std::string&, int)> OnUpdateCurrency;
 
+  /// Each display is listed once, under its key and orientation.
+  static void _Register(CurrencyUI& display, Orientation orientation, const std::string& type);
+  static void _UnRegister(CurrencyUI& display, Orientation orientation, const std::string& type);
+
   /// The display of the key registered last in the current orientation; empty if none.
   static engine::Handle<CurrencyUI> GetInstance(const std::string& type);
   static engine::Handle<CurrencyUI> GetInstance(Orientation orientation, const std::string& type);
+  static engine::Handle<CurrencyUI> GetPortraitInstance(const std::string& type) {
+    return GetInstance(Orientation::Portrait, type);
+  }
+  static engine::Handle<CurrencyUI> GetLandscapeInstance(const std::string& type) {
+    return GetInstance(Orientation::Landscape, type);
+  }
   /// Null if the key has none.
   static const std::vector<engine::Handle<CurrencyUI>>* GetInstanceList(const std::string& type);
+  static const std::vector<engine::Handle<CurrencyUI>>* GetInstanceList(Orientation orientation,
+                                                                        const std::string& type);
+  static const std::vector<engine::Handle<CurrencyUI>>* GetPortraitList(const std::string& type) {
+    return GetInstanceList(Orientation::Portrait, type);
+  }
+  static const std::vector<engine::Handle<CurrencyUI>>* GetLandscapeList(const std::string& type) {
+    return GetInstanceList(Orientation::Landscape, type);
+  }
   static void DoForeach(const std::string& type, const std::function<void(CurrencyUI&)>& action);
   /// Counts every active display to its balance; `callback` runs once, when the last is done.
   static void UpdateAndAnimate_AllInstances(float AnimateTime, std::function<void()> callback);

@@ -7,6 +7,8 @@
 #include "game/GameTest.h"
 #include "gameplay/Session/LevelSession.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
+#include "progression/Experience/Experience_RCSettings.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
 namespace {
@@ -83,6 +85,10 @@ TEST_F(MigrationTest, AVersion4ProfileIsAdaptedStepByStepToTheGamesVersion) {
   old.Currency.Set("Hint", 1);
   old.CurrentExp_deprecated = 560;
   old.Save();
+  auto tracks = std::make_shared<Experience_RCSettings>();
+  tracks->rankLevelUpExp = {{1, 300}};
+  tracks->rouletteLevelUpExp = {{1, 5}};
+  RemoteConfigManager_Template::Profile_RCSettings().RC_ExperienceSettings = tracks;
   Launch();
 
   const auto saved = std::make_shared<Profile>()->Load();
@@ -95,14 +101,19 @@ TEST_F(MigrationTest, AVersion4ProfileIsAdaptedStepByStepToTheGamesVersion) {
   EXPECT_EQ(saved->CurrentExp_deprecated, 0);
   EXPECT_EQ(saved->Level1Choice, ProfileLevel1ChosenEnum::Unknown);
   EXPECT_TRUE(saved->Legacy.PreV18User);
-  // The lost level earns nothing and does not count: 125 + 125 + 145.
+  // The lost level earns nothing and does not count: 125 + 125 + 145, past a first level of 300.
   const ExperienceStore* rank = saved->ExpDictionary.TryGetValue("Rank");
   ASSERT_NE(rank, nullptr);
-  // The difficulty of a player from before the question finds no table for the answer it gets.
+  // Nothing here applies the legacy difficulty tables, so the step that reads them says so; the
+  // shipped ones pass (see the journey of an old profile).
   EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("LEGACY_DIFFICULTY_DATA_CANCEL")));
-  if (rank->Level == 1) {
-    EXPECT_EQ(rank->CurrentExp, 395);
-  }
+  EXPECT_EQ(rank->Level, 2);
+  EXPECT_EQ(rank->CurrentExp, 395 - 300);
+  // 560 old points were five steps of the old wheel, of which a player keeps four.
+  const ExperienceStore* roulette = saved->ExpDictionary.TryGetValue("Roulette");
+  ASSERT_NE(roulette, nullptr);
+  EXPECT_EQ(roulette->Level, 1);
+  EXPECT_EQ(roulette->CurrentExp, 4);
 }
 
 TEST_F(MigrationTest, ANewerProfileOrAVersionCheckSwitchedOffIsLeftAlone) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "core/Screen/ResolutionChecker.h"
@@ -55,6 +56,15 @@ TEST_F(CurrencyTest, BalancesAreSeededFromTheStartingTableAndUnknownKeysAreNoCur
 
   EXPECT_EQ(store.GetCost("Hint"), 50);
   EXPECT_FALSE(store.RemoveCurrency_UpdateUIInstant("Hint", "Nothing"));
+}
+
+TEST_F(CurrencyTest, AGainPastTheLimitStopsThere) {
+  store.SetCurrency("Money", std::numeric_limits<int>::max() - 10);
+  store._AddCurrency("Money", 2000);
+  EXPECT_EQ(Balance("Money"), std::numeric_limits<int>::max());
+  store.SetCurrency("Money", std::numeric_limits<int>::min() + 10);
+  store._AddCurrency("Money", -2000);
+  EXPECT_EQ(Balance("Money"), std::numeric_limits<int>::min());
 }
 
 TEST_F(CurrencyTest, AGainIsShownWithMoreCoinsTheLargerItIs) {
@@ -138,6 +148,12 @@ TEST_F(CurrencyTest, TheRegistryGivesTheLatestDisplayOfTheCurrentOrientation) {
   later.Owner().SetActive(false);
   EXPECT_EQ(CurrencyUI::GetInstance("Money"), &portrait);
   EXPECT_FALSE(CurrencyUI::GetInstance("Hint"));
+  EXPECT_EQ(CurrencyUI::GetLandscapeInstance("Money"), &landscape);
+  ASSERT_NE(CurrencyUI::GetPortraitList("Money"), nullptr);
+  EXPECT_EQ(CurrencyUI::GetPortraitList("Money")->size(), 1u);
+  // The last display of a key takes the key with it.
+  landscape.Owner().SetActive(false);
+  EXPECT_EQ(CurrencyUI::GetLandscapeList("Money"), nullptr);
 }
 
 TEST_F(CurrencyTest, CountingAllCallsBackOnceWhenTheLastActiveDisplayIsDone) {
