@@ -15,6 +15,15 @@ void LosePopUp::InitializePopUp() {
   instant = true;
   closing_ = false;
   Trace::Log("LosePopUp init");
+  if (myRewardPanel) {
+    const engine::Handle<LosePopUp> self(this);
+    myRewardPanel->Initialize(
+        10,
+        [self](int amount, bool wasRewarded) {
+          if (self) self->RewardListener(amount, wasRewarded);
+        },
+        RewardData::COINS_CURR_KEY, ThemeSourceEnum::PopUps, "Lose");
+  }
   AdManager::Banner_Hide();
   if (Reward_VideoAnimator) Reward_VideoAnimator->SetBool("Active", false);
   if (Reward_NormalAnimator) Reward_NormalAnimator->SetBool("Active", false);
@@ -47,7 +56,13 @@ void LosePopUp::ContinueLevel() {
 
 void LosePopUp::RestartLevel() { ClosePopUp(); }
 
-void LosePopUp::WatchVideo() { Toast::ShowToast(Localization::Translate("<AD_NOT_AVAILABLE>")); }
+void LosePopUp::WatchVideo() {
+  if (myRewardPanel && myRewardPanel->HasRewardedUnit()) {
+    myRewardPanel->RewardButtonClicked();
+  } else {
+    Toast::ShowToast(Localization::Translate("<AD_NOT_AVAILABLE>"));
+  }
+}
 
 void LosePopUp::ClosePopUp() {
   // One answer for each opening, however often the buttons are pressed.
@@ -71,6 +86,7 @@ void LosePopUp::Closed() {
 void LosePopUp::ListFields(engine::FieldList& list) {
   AdvancedPopUp::ListFields(list);
   list("UIAnimator", UIAnimator);
+  list("myRewardPanel", myRewardPanel);
   list("Reward_NormalAnimator", Reward_NormalAnimator);
   list("Reward_VideoAnimator", Reward_VideoAnimator);
 }

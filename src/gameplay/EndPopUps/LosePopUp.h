@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Signal.h"
 #include "engine/tasks/Task.h"
+#include "progression/Rewards/RewardPanel.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
@@ -13,6 +14,8 @@ namespace game {
 class LosePopUp : public AdvancedPopUp {
  public:
   engine::Handle<Template_Animation_UIPanel_Instant> UIAnimator;
+  /// The offer: the video continues the level, the normal button gives it up.
+  engine::Handle<RewardPanel> myRewardPanel;
   engine::Handle<engine::Animator> Reward_NormalAnimator;
   engine::Handle<engine::Animator> Reward_VideoAnimator;
 
@@ -30,7 +33,8 @@ class LosePopUp : public AdvancedPopUp {
   void RewardListener(int amount, bool wasRewarded);
   void ContinueLevel();
   void RestartLevel();
-  /// The video button: there is no video to show in this build, which the player is told.
+  /// The video button: the panel asks for the video, or, while there is no video to show at all,
+  /// the player is told so.
   void WatchVideo();
 
   void ListFields(engine::FieldList& list) override;

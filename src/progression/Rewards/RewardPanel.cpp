@@ -208,10 +208,11 @@ void RewardPanel::RewardButtonClicked() {
 }
 
 engine::Task RewardPanel::WaitForLoad() {
+  // Real time: the pop-ups that hold a panel often stop game time.
   float waited = 0;
   while (waited < kLoadWait && myRewarded && !myRewarded->isLoaded()) {
     co_await engine::NextFrame();
-    waited += engine::Time::Delta();
+    waited += engine::Time::RealDelta();
   }
   const bool loaded = myRewarded && myRewarded->isLoaded();
   Trace::Log(loaded ? "RewardPanel_Wait: True" : "RewardPanel_Wait: False");

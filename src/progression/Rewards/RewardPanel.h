@@ -104,6 +104,9 @@ class RewardPanel : public engine::Component {
   /// The translation of the key as a toast; nothing for an empty or unknown key.
   static void ShowToast_NetError(const std::string& key);
 
+  /// A rewarded unit is known, so that the rewarded button can ask for a video.
+  bool HasRewardedUnit() const { return myRewarded != nullptr; }
+
   // What the current offer stands at.
   std::optional<bool> userRewarded() const { return userRewarded_; }
   float adjust() const { return adjust_; }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Ads/Core/AdManager_Template.h"
+#include "engine/scenes/Resources.h"
 #include "engine/text/Text.h"
+#include "game/Ads/TestRewardedUnit.h"
 #include "game/GameTest.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -9,6 +12,8 @@
 #include "services/RemoteConfig/RemoteConfig_Profile.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
+#include "ui/Themes/ThemeDic.h"
+#include "ui/Themes/ThemeManager.h"
 
 namespace game {
 namespace {
@@ -114,6 +119,42 @@ TEST_F(EndPopUpsTest, TheLosePopUpDeclinesAtOnceOrContinuesAfterItsExit) {
   RunFrames(2);
   EXPECT_EQ(declined, 1);
   EXPECT_EQ(continued, 1);
+}
+
+TEST_F(EndPopUpsTest, TheShippedLosePopUpAnswersThroughItsRewardPanel) {
+  Localization::Initialize(nullptr, Language::English, false, {});
+  ThemeManager::Init(engine::Resources::Load<ThemeDic>("ThemeDic"));
+  auto unit = std::make_shared<TestRewardedUnit>();
+  unit->loaded = true;
+  AdManager_Template::RegisterRewarded("default", unit);
+  AdManager_Template::Initialized = true;
+  LoadObjects(R"({"name": "Lose", "template": "PopUpPrefabs/LosePopUp", "active": false})");
+  auto& popUp = At<LosePopUp>("Lose");
+  LosePopUp::OnPopUp_Restart.Add(this, [this] { ++declined; });
+  LosePopUp::OnPopUp_Continue.Add(this, [this] { ++continued; });
+
+  // A video watched to the end plays on; the exit animation comes first.
+  At("Lose").SetActive(true);
+  popUp.InitializePopUp();
+  RunSeconds(1);
+  popUp.WatchVideo();
+  EXPECT_EQ(unit->shows, 1);
+  unit->Watch();
+  RunSeconds(2);
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(declined, 0);
+  EXPECT_FALSE(At("Lose").IsActive());
+
+  // The other button gives the level up at once, through the same panel.
+  At("Lose").SetActive(true);
+  popUp.InitializePopUp();
+  RunSeconds(1);
+  At<RewardPanel>("Lose").NormalClicked();
+  At<RewardPanel>("Lose").NormalClicked();
+  RunFrames(2);
+  EXPECT_EQ(declined, 1);
+  EXPECT_EQ(continued, 1);
+  EXPECT_THAT(TakeLog(), testing::IsEmpty());
 }
 
 }  // namespace

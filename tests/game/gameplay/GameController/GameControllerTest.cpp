@@ -5,6 +5,10 @@
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Letters/Letter.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
+#include "progression/Experience/ExperienceManager.h"
+#include "progression/Experience/Experience_RCSettings.h"
+#include "progression/Rewards/ChestPopUp.h"
+#include "progression/Roulette/RoulettePopUp.h"
 #include "screens/Pause/PauseManager.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "services/RemoteConfig/Models/GamePlay_RCSettings.h"
@@ -172,6 +176,53 @@ TEST_F(GameControllerTest, AWonLevelIsFinishedOnceAndLeadsToTheNextLevelAfterThe
   // The close was heard once: another does nothing.
   WinPopUp::OnPopUpClose.Emit();
   EXPECT_THAT(flow.routes, ElementsAre("GoToGame -1"));
+  TakeLog();
+}
+
+TEST_F(GameControllerTest, ARaisedRouletteTrackPaysTheFixedChestAtFirstAndThenSpinsTheWheel) {
+  auto model = std::make_shared<Experience_RCSettings>();
+  model->rankLevelUpExp = model->quickDrawLevelUpExp = model->eagleEyeLevelUpExp = {{1, 1000}};
+  model->rouletteLevelUpExp = {{1, 1}};  // every win raises the track
+  model->StaticRouletteReward.roulettes = 2;
+  model->StaticRouletteReward.staticReward = "300c";
+  RemoteConfigManager_Template::Profile_RCSettings().RC_ExperienceSettings = model;
+  auto& flow = LoadFlow(7);
+  ExperienceManager::Initialize(flow.Profile, model);
+  flow.Profile->ExpDictionary.At("Roulette").Level = 2;
+
+  // Level 3 is not above 2 + 1: the fixed reward, in the chest; level 4 spins the wheel.
+  for (const bool wheel : {false, true}) {
+    SCOPED_TRACE(wheel);
+    flow.routes.clear();
+    ChestPopUp::RewardsData.reset();
+    flow.CurrentSession = MakeSession(wheel ? 8 : 7);
+    flow.CurrentSession->puzzle->Words[0]->Found = true;
+    StartLevel();
+    Controller().LevelFinished();
+    RunSeconds(1);
+    WinPopUp::OnPopUpClose.Emit();
+    RunFrames(2);
+    EXPECT_EQ(ExperienceManager::GetLevel(ExperienceType::Roulette), wheel ? 4 : 3);
+    EXPECT_THAT(flow.routes, IsEmpty()) << "the level goes on once the prize is over";
+    EXPECT_EQ(ChestPopUp::RewardsData.has_value(), !wheel);
+    if (!wheel) {
+      EXPECT_EQ(ChestPopUp::RewardsData->front().Amount, 300);
+    }
+
+    // Only the close of what was opened moves on, and only once.
+    if (wheel) {
+      GEvent_ChestPopUp_Closed().FireEvent();  // the chest that paid the spin's prize
+      EXPECT_THAT(flow.routes, IsEmpty());
+      GEvent_PopUpRoulette_Closed().FireEvent();
+      GEvent_PopUpRoulette_Closed().FireEvent();
+    } else {
+      GEvent_PopUpRoulette_Closed().FireEvent();
+      EXPECT_THAT(flow.routes, IsEmpty());
+      GEvent_ChestPopUp_Closed().FireEvent();
+      GEvent_ChestPopUp_Closed().FireEvent();
+    }
+    EXPECT_THAT(flow.routes, ElementsAre("GoToGame -1"));
+  }
   TakeLog();
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "Ads/Core/AdManager_Template.h"
+#include "GameFlow/GameFlow.h"
 #include "engine/graphics/Shine.h"
 #include "engine/input/Input.h"
 #include "game/Ads/TestRewardedUnit.h"
 #include "game/GameTest.h"
 #include "game/Taps.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Rewards/ChestPopUp.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Themes/ThemeDic.h"
@@ -32,6 +34,9 @@ class ChestPopUpTest : public GameTest {
     Localization::Initialize(nullptr, Language::English, false, {});
     ThemeManager::Init(engine::Resources::Load<ThemeDic>("ThemeDic"));
     LoadObjects(R"({"name": "Chest", "template": "PopUpPrefabs/ChestPopUp", "active": false})");
+    engine::Object::Create("Flow").Add<GameFlow>().Profile = std::make_shared<Profile>(1);
+    engine::Object::Create("Purse").Add<CurrencyManager>().Initialize(
+        engine::Resources::Load<CurrencySettings>("CurrencySettings"));
     GEvent_ChestPopUp_Oppened::RegisterListener(
         this, [this](const GEvent_ChestPopUp_Oppened&) { events.push_back("opened"); });
     GEvent_ChestPopUp_Closed::RegisterListener(this, [this](const GEvent_ChestPopUp_Closed& event) {
@@ -196,6 +201,7 @@ TEST_F(ChestPopUpTest, TheRewardedFormWaitsForThePanelAndTellsWhatWasChosen) {
   AdManager_Template::Initialized = true;
   for (const bool watch : {true, false}) {
     SCOPED_TRACE(watch);
+    const int before = CurrencyManager_Template::i()->GetCurrency("Money");
     ChestPopUp::SetChest_Rewarded(Reward("Money", 100, 300), "<THANKYOU>", "Normal_Chest", false,
                                   false, true, false, "Chest", false);
     Open();
@@ -214,6 +220,7 @@ TEST_F(ChestPopUpTest, TheRewardedFormWaitsForThePanelAndTellsWhatWasChosen) {
     }
     RunSeconds(2);
     EXPECT_THAT(ShownAmounts("Q1"), ElementsAre(watch ? "300" : "100"));
+    EXPECT_EQ(CurrencyManager_Template::i()->GetCurrency("Money"), before + (watch ? 300 : 100));
     RunSeconds(4);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(watched, watch);

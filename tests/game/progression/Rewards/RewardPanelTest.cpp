@@ -5,6 +5,7 @@
 #include "Ads/Core/AdManager_Template.h"
 #include "GameFlow/GameFlow.h"
 #include "engine/graphics/Image.h"
+#include "engine/tasks/Time.h"
 #include "game/Ads/TestRewardedUnit.h"
 #include "game/GameTest.h"
 #include "game/RecordingNotices.h"
@@ -167,6 +168,8 @@ TEST_F(RewardPanelTest, AnAdThatLoadsWithinTheWaitIsShownAndOneThatDoesNotGivesA
   EXPECT_EQ(unit->shows, 1);
 
   unit->CloseEarly();
+  // The pop-up that holds the panel has stopped game time; the player still waits 4 seconds.
+  engine::Time::SetScale(0);
   Panel().RewardButtonClicked();
   RunSeconds(3.9);
   EXPECT_EQ(errors, 0);
@@ -175,6 +178,7 @@ TEST_F(RewardPanelTest, AnAdThatLoadsWithinTheWaitIsShownAndOneThatDoesNotGivesA
   EXPECT_EQ(errors, 1);
   EXPECT_FALSE(Locked());
   EXPECT_EQ(unit->shows, 1);
+  engine::Time::SetScale(1);
 }
 
 TEST_F(RewardPanelTest, ASecondLoadKeepsTheColoursToGiveBack) {

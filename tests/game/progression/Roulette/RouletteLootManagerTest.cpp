@@ -146,7 +146,7 @@ TEST_F(RouletteLootManagerTest, RemoteTablesThatCannotMakeAWheelGiveWayToTheBuil
       {"without a prize",
        [](Roulette_Data& data) {
          data.tables[0].Loots[0].reward.reset();
-         data.tables[0].Loots[0].reward_string = "nothing";
+         data.tables[0].Loots[0].reward_string = "";
        }},
       {"below 0", [](Roulette_Data& data) { data.tables[0].Loots[1].Chances = -3; }},
       {"chance_base", [](Roulette_Data& data) { data.chance_base = 0; }},
@@ -168,13 +168,11 @@ TEST_F(RouletteLootManagerTest, RemoteTablesThatCannotMakeAWheelGiveWayToTheBuil
   ASSERT_FALSE(log.empty());
   EXPECT_THAT(log.front(),
               HasSubstr("the remote tables cannot make a wheel (there are no tables)"));
-  if (const auto builtIn = RouletteLootManager::BuiltInModel()) {
-    EXPECT_EQ(table.ID, builtIn->tables.front().ID);
-    EXPECT_TRUE(table.IsChancesOK());
-  } else {
-    // Without the reward texts, the built-in tables cannot make a wheel either: nothing is drawn.
-    EXPECT_TRUE(table.Loots.empty());
-  }
+  const auto builtIn = RouletteLootManager::BuiltInModel();
+  ASSERT_TRUE(builtIn) << "the shipped tables make a wheel";
+  EXPECT_EQ(table.ID, builtIn->tables.front().ID);
+  EXPECT_EQ(table.Loots.size(), 6u);
+  EXPECT_TRUE(table.IsChancesOK());
   TakeLog();
 }
 

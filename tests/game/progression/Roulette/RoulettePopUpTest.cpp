@@ -1,12 +1,15 @@
 #include <cmath>
 
+#include "Ads/Core/AdManager_Template.h"
 #include "GameFlow/GameFlow.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/Types.h"
 #include "engine/text/Text.h"
+#include "game/Ads/TestRewardedUnit.h"
 #include "game/GameTest.h"
 #include "gameplay/Session/LevelSession.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Rewards/ChestPopUp.h"
 #include "progression/Rewards/RewardPanel.h"
 #include "progression/Roulette/Roulette.h"
@@ -17,6 +20,8 @@
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/PopUp_Template.h"
+#include "ui/Themes/ThemeDic.h"
+#include "ui/Themes/ThemeManager.h"
 
 namespace game {
 namespace {
@@ -40,6 +45,10 @@ class RoulettePopUpTest : public GameTest {
     GameFlow_Template::SetGameType(GameType::Normal);
     Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
                              Language::English, false, {});
+    ThemeManager::Init(engine::Resources::Load<ThemeDic>("ThemeDic"));
+    store.Initialize(engine::Resources::Load<CurrencySettings>("CurrencySettings"));
+    GEvent_ChestPopUp_Oppened::RegisterListener(
+        this, [this](const GEvent_ChestPopUp_Oppened&) { ++chests; });
     SetLoots({Loot(1, 1, 300, 10, 20), Loot(2, 1, 200, 20, 40), Loot(3, 2, 150, 30, 60),
               Loot(4, 1, 150, 40, 80), Loot(5, 2, 150, 50, 50), Loot(6, 3, 50, 60, 120)});
     GEvent_Roulette_Result::RegisterListener(this, [this](const GEvent_Roulette_Result& event) {
@@ -93,14 +102,17 @@ class RoulettePopUpTest : public GameTest {
     SetLoots({Loot(1, tier, 1000, 100, 200), Loot(2, 1, 0, 5, 10), Loot(3, 2, 0, 5, 10),
               Loot(4, 1, 0, 5, 10), Loot(5, 2, 0, 5, 10), Loot(6, 3, 0, 5, 10)});
     RoulettePopUp& popUp = Open();
-    popUp.rewardPanel = engine::Handle<RewardPanel>(popUp.RewardPanel_GO->Add<RewardPanel>());
     popUp.Spin();
     RunSeconds(8);
     return popUp;
   }
 
+  int Coins() { return store.GetCurrency(RewardData::COINS_CURR_KEY); }
+
   GameFlow& flow = engine::Object::Create("Flow").Add<GameFlow>();
+  CurrencyManager& store = engine::Object::Create("Purse").Add<CurrencyManager>();
   std::vector<int> results;
+  int chests = 0;
   int closedEvents = 0;
   int closeCalls = 0;
 };
@@ -207,6 +219,7 @@ TEST_F(RoulettePopUpTest, AWheelTakenAwayMidTurnTurnsAgainWhenItComesBack) {
 TEST_F(RoulettePopUpTest, APrizeWithoutABonusIsPaidAtOnceAndTheChestsCloseEndsTheRoulette) {
   SetLoots({Loot(1, 1, 1000, 300, 300), Loot(2, 1, 0, 5, 10), Loot(3, 2, 0, 5, 10),
             Loot(4, 1, 0, 5, 10), Loot(5, 2, 0, 5, 10), Loot(6, 3, 0, 5, 10)});
+  const int before = Coins();
   RoulettePopUp& popUp = Open();
   EXPECT_TRUE(flow.NoAndroidBack);
   popUp.Spin();
@@ -215,39 +228,66 @@ TEST_F(RoulettePopUpTest, APrizeWithoutABonusIsPaidAtOnceAndTheChestsCloseEndsTh
   popUp.Spin();  // and is ignored while the wheel slows
   RunSeconds(6);
   EXPECT_EQ(results, std::vector{1});
-  ASSERT_TRUE(ChestPopUp::RewardsData);
-  ASSERT_EQ(ChestPopUp::RewardsData->size(), 1u);
-  EXPECT_EQ(ChestPopUp::RewardsData->front().Amount, 300);
+  EXPECT_EQ(chests, 1);
+  EXPECT_EQ(Coins(), before + 300) << "paid as the chest opens";
   EXPECT_EQ(ChestPopUp::RewardTitle_Key, "<THANKYOU>");
   EXPECT_EQ(closedEvents, 0);
 
-  GEvent_ChestPopUp_Closed().FireEvent();
-  RunSeconds(1);
+  // The chest closes by itself, and the roulette after it.
+  RunSeconds(8);
   EXPECT_EQ(closedEvents, 1);
   EXPECT_EQ(closeCalls, 1);
   EXPECT_FALSE(flow.NoAndroidBack);
   EXPECT_FALSE(popUp.Owner().IsActive());
   GEvent_ChestPopUp_Closed().FireEvent();
   EXPECT_EQ(closedEvents, 1);
+  EXPECT_EQ(Coins(), before + 300);
+  EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(RoulettePopUpTest, ABonusIsOfferedForAVideoAndPaidOnce) {
+  auto unit = std::make_shared<TestRewardedUnit>();
+  unit->loaded = true;
+  AdManager_Template::RegisterRewarded("default", unit);
+  AdManager_Template::Initialized = true;
+  const int before = Coins();
   RoulettePopUp& popUp = SpinTo(1);
   EXPECT_TRUE(popUp.RewardPanel_GO->IsActive());
-  EXPECT_FALSE(ChestPopUp::RewardsData);
-  popUp.AfterRewardPanel(Wheel().myTable.Loots[0], true);
+  EXPECT_EQ(popUp.rewardPanel->RewardAmountText->text, "200");
+  EXPECT_EQ(popUp.rewardPanel->NormalAmountText->text, "100");
+  EXPECT_EQ(chests, 0) << "nothing is paid before the player has chosen";
+  EXPECT_EQ(Coins(), before);
+
+  popUp.rewardPanel->RewardButtonClicked();
+  EXPECT_EQ(unit->shows, 1);
+  unit->Watch();
+  RunFrames(2);
+  popUp.rewardPanel->NormalClicked();  // a late tap
   popUp.AfterRewardPanel(Wheel().myTable.Loots[0], false);
   EXPECT_EQ(results, std::vector{-1});
-  ASSERT_TRUE(ChestPopUp::RewardsData);
-  EXPECT_EQ(ChestPopUp::RewardsData->front().Amount, 200);
+  EXPECT_EQ(chests, 1);
+  EXPECT_EQ(Coins(), before + 200);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(RoulettePopUpTest, TheNormalButtonClaimsThePlainAmount) {
+  const int before = Coins();
+  RoulettePopUp& popUp = SpinTo(2);
+  RunSeconds(0.5);
+  ASSERT_TRUE(popUp.RewardPanel_GO->IsActive());
+  popUp.rewardPanel->NormalClicked();
+  popUp.rewardPanel->NormalClicked();
+  EXPECT_EQ(results, std::vector{1});
+  EXPECT_EQ(Coins(), before + 100);
 }
 
 TEST_F(RoulettePopUpTest, TheRarestTierIsNeverOfferedForAVideo) {
+  const int before = Coins();
   RoulettePopUp& popUp = SpinTo(3);
   EXPECT_FALSE(popUp.RewardPanel_GO->IsActive());
   EXPECT_EQ(results, std::vector{1});
-  ASSERT_TRUE(ChestPopUp::RewardsData);
-  EXPECT_EQ(ChestPopUp::RewardsData->front().Amount, 100);
+  EXPECT_EQ(chests, 1);
+  EXPECT_EQ(Coins(), before + 100);
 }
 
 }  // namespace
