@@ -1,6 +1,7 @@
 // The hint button through a level: a charge first, then coins, then a refusal that leaves the
 // level running.
 
+#include <set>
 #include <string>
 
 #include "GameFlow/GameFlow_Template.h"
@@ -25,13 +26,14 @@ constexpr auto kLabel = "PowerUps/Hint/Face/Money/Label";
 /// The letters that hints have shown on the board.
 int Hinted() {
   const auto session = game::GameFlow_Template::i()->CurrentSession;
-  int hinted = 0;
+  // Crossing words share cells: each is counted once.
+  std::set<game::IntVector> hinted;
   for (const auto& word : session->puzzle->Words) {
     for (const game::IntVector cell : word->GetPositions()) {
-      hinted += session->puzzle->GetLetterState(cell) == game::LetterState::Hinted;
+      if (session->puzzle->GetLetterState(cell) == game::LetterState::Hinted) hinted.insert(cell);
     }
   }
-  return hinted;
+  return static_cast<int>(hinted.size());
 }
 
 /// A balance as the profile would be saved.
