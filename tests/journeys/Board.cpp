@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "GameFlow/GameFlow_Template.h"
@@ -106,13 +107,14 @@ void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double sec
 
 int CountLetters(game::LetterState state) {
   const auto session = game::GameFlow_Template::i()->CurrentSession;
-  int count = 0;
+  // Crossing words share cells: each is counted once.
+  std::set<game::IntVector> cells;
   for (const auto& word : session->puzzle->Words) {
     for (const game::IntVector cell : word->GetPositions()) {
-      count += session->puzzle->GetLetterState(cell) == state;
+      if (session->puzzle->GetLetterState(cell) == state) cells.insert(cell);
     }
   }
-  return count;
+  return static_cast<int>(cells.size());
 }
 
 void FindEveryWord(driver::Player& player) {

@@ -153,6 +153,8 @@ engine::Task GamePlayManager::FlyBee(GEvent_SingleBeeLaunchAnim bee) {
     if (bee.finished) bee.finished(bee.position);
     co_return;
   }
+  // The bee is as large, for its letter, as the board's letters are.
+  BeeParticleSize::BeeScale = letter->Owner().transform.scale.x;
   const engine::Vec2 from = StartBeAnimPositionTransform
                                 ? StartBeAnimPositionTransform->transform.WorldPosition()
                                 : Owner().transform.WorldPosition();

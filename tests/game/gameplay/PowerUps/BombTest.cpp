@@ -1,6 +1,8 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Screen.h"
 #include "game/gameplay/PowerUps/PowerUpsFixture.h"
 #include "gameplay/PowerUps/BombButton.h"
 #include "gameplay/PowerUps/BombPreviewManager.h"
@@ -91,6 +93,17 @@ TEST_F(BombTest, ADropSpendsABombOnlyOnACellAndWhenOneIsLeft) {
   Button().FinalPosition(IntVector{5, 5}, WorldOf(5, 5));
   EXPECT_EQ(Balance("Bomb"), 0);
   EXPECT_THAT(heard, ElementsAre("invalid", "invalid", "launched", "valid"));
+}
+
+TEST_F(BombTest, OnATallScreenThePreviewTakesItsWidthFromTheScreen) {
+  engine::Screen::SetSize(1080, 2400);
+  Start(10);
+  const engine::Transform& cells = At("Canvas/Area/Board/Card/Cells").transform;
+  const float fromScreen = 1920.0f / 2400 * 1080;
+  ASSERT_GT(std::abs(cells.Width() - fromScreen), 1);
+  EXPECT_FLOAT_EQ(At("Preview/Square").transform.Width(), fromScreen / 10 * 4);
+  EXPECT_FLOAT_EQ(At("Preview/Square").transform.Height(), cells.Height() / 10 * 4);
+  EXPECT_FALSE(Shown());
 }
 
 TEST_F(BombTest, ARefusedPressShakesWithoutAnOffer) {
