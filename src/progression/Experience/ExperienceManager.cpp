@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Profile/Profile.h"
 #include "core/Profile/ProfileEvents.h"
@@ -14,7 +15,6 @@
 #include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Experience/ExpSystemInitializer.h"
 #include "progression/Experience/ExperienceEvents.h"
-#include "GameFlow/GameFlow_Phrase.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
@@ -76,10 +76,14 @@ const std::vector<int>& FormulaValues(const std::string& formula) {
     while (start <= formula.size()) {
       const std::size_t end = std::min(formula.find(',', start), formula.size());
       const std::string piece = formula.substr(start, end - start);
-      int value = 0;
       const char* first = piece.data();
-      while (first != piece.data() + piece.size() && *first == ' ') ++first;
-      std::from_chars(first, piece.data() + piece.size(), value);
+      const char* last = piece.data() + piece.size();
+      while (first != last && *first == ' ') ++first;
+      while (last != first && last[-1] == ' ') --last;
+      // A piece that is not wholly a number counts as 0.
+      int value = 0;
+      const auto [stop, error] = std::from_chars(first, last, value);
+      if (error != std::errc() || stop != last) value = 0;
       place->second.push_back(value);
       start = end + 1;
     }
@@ -360,7 +364,8 @@ void ExperienceManager::GiveRankExp(GameType Type, const std::shared_ptr<LevelSe
                          : Type == GameType::Custom    ? CurrencyManager::DOUBLE_CUSTOM_EXP
                          : Type == GameType::Phrase    ? CurrencyManager::DOUBLE_PHRASE_EXP
                                                        : CurrencyManager::DOUBLE_PLAY_EXP;
-    const bool fallback = Type == GameType::Custom && !GameFlow_Phrase::isCurrentLanguageSupported();
+    const bool fallback =
+        Type == GameType::Custom && !GameFlow_Phrase::isCurrentLanguageSupported();
     auto* currencies = dynamic_cast<CurrencyManager*>(CurrencyManager_Template::i().Get());
     if (currencies && currencies->RemoveCurrency(charge, 1)) {
       multiplier = 2;
