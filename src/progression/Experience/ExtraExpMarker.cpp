@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "GameFlow/GameFlow_Phrase.h"
 #include "daily/DailyChallengeBonusManager.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
-#include "GameFlow/GameFlow_Phrase.h"
 #include "progression/Rewards/ChestPopUpEvents.h"
 #include "screens/ImageDictionary/ImageDictionary.h"
 
