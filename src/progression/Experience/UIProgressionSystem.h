@@ -63,7 +63,7 @@ class UIProgressionSystem : public engine::Component {
 
   void SetNextLevelText(int level);
 
-  int lastLevel = 0;
+  int lastLevel = 1;
 
  private:
   void OnExp(const GEvent_Data_Exp& event);
