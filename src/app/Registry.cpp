@@ -76,6 +76,7 @@
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "screens/SoundFrameWork/SoundSystemInitializer.h"
 #include "screens/Widgets/HiddenButton.h"
+#include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
 #include "screens/Widgets/calTOButton.h"
 #include "services/Gate/ServiceInitializers.h"
@@ -181,7 +182,7 @@ void RegisterTypes() {
   Types::Register<ParticleManagerSettings, ParticleManager, ParticlePool, TemplateParticle,
                   BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
-  Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton>();
+  Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton, MainMenu_v14ButtonSwapper>();
 
   // progression
   Types::Register<QuestTable_BBDD>();

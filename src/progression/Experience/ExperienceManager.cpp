@@ -76,10 +76,14 @@ const std::vector<int>& FormulaValues(const std::string& formula) {
     while (start <= formula.size()) {
       const std::size_t end = std::min(formula.find(',', start), formula.size());
       const std::string piece = formula.substr(start, end - start);
-      int value = 0;
       const char* first = piece.data();
-      while (first != piece.data() + piece.size() && *first == ' ') ++first;
-      std::from_chars(first, piece.data() + piece.size(), value);
+      const char* last = piece.data() + piece.size();
+      while (first != last && *first == ' ') ++first;
+      while (last != first && last[-1] == ' ') --last;
+      // A piece that is not wholly a number counts as 0.
+      int value = 0;
+      const auto [stop, error] = std::from_chars(first, last, value);
+      if (error != std::errc() || stop != last) value = 0;
       place->second.push_back(value);
       start = end + 1;
     }

@@ -385,7 +385,7 @@ engine::Object* UIProgressionSystem_Dots::Mark(engine::Object& dot) const {
   return children[fullDotChildIndex].get();
 }
 
-void UIProgressionSystem_Dots::SpawnSingleDot(bool isActive) {
+engine::Object& UIProgressionSystem_Dots::SpawnSingleDot(bool isActive) {
   engine::Object& dot = GiveMeDot();
   if (engine::Object* mark = Mark(dot)) {
     mark->SetActive(isActive || DotsHasAnimator);
@@ -400,6 +400,7 @@ void UIProgressionSystem_Dots::SpawnSingleDot(bool isActive) {
   } else {
     dot.MoveToFront();
   }
+  return dot;
 }
 
 void UIProgressionSystem_Dots::SetAmountOfDots(int amount, int max) {
@@ -432,10 +433,8 @@ void UIProgressionSystem_Dots::ResetAmountOfDots_Anim(int amount, int max) {
   for (const auto& dot : Pool_Dots) {
     if (dot && dot->IsActive()) shown.push_back(dot.Get());
   }
-  while (static_cast<int>(shown.size()) < max) {
-    SpawnSingleDot(false);
-    shown.push_back(Pool_Dots.back().Get());
-  }
+  // A dot hidden earlier is shown again before a new one is made, wherever it lies in the pool.
+  while (static_cast<int>(shown.size()) < max) shown.push_back(&SpawnSingleDot(false));
   while (static_cast<int>(shown.size()) > max) {
     shown.back()->SetActive(false);
     shown.pop_back();

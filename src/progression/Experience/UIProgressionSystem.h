@@ -63,7 +63,7 @@ class UIProgressionSystem : public engine::Component {
 
   void SetNextLevelText(int level);
 
-  int lastLevel = 0;
+  int lastLevel = 1;
 
  private:
   void OnExp(const GEvent_Data_Exp& event);
@@ -162,7 +162,7 @@ class UIProgressionSystem_Dots final : public UIProgressionSystem {
   engine::Object& GiveMeDot();
   void DestroyAllDots();
   engine::Object* Mark(engine::Object& dot) const;
-  void SpawnSingleDot(bool isActive);
+  engine::Object& SpawnSingleDot(bool isActive);
   void ResetAmountOfDots_Anim(int amount, int max);
   void SetAmountOfDots(int amount, int max);
   void SetAllColors(engine::Color color);

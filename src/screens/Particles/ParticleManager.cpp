@@ -296,13 +296,15 @@ engine::Task TemplateParticle::Flight(AnimateParticlesParameters p, std::functio
   transform.scale = {1, 1};
   if (myImage) myImage->color.a = 1;
   const bool burst = p.BurstOn();
-  const float length = p.moveTime + (burst ? p.forceTime + p.forceWait + 0.25f : 0);
+  const float trail = myParticles ? myParticles->lifetime : 0;
+  const float length = p.moveTime + trail + (burst ? p.forceTime + p.forceWait + 0.25f : 0);
   transform.scale = {0, 0};
   if (myImage) myImage->color.a = 0;
   looks_.push_back(Start(Fade(p.ScaleCurve, length, true)));
   looks_.push_back(Start(Fade(p.AlphaCurve, length, false)));
 
   if (burst) {
+    if (myParticles) myParticles->Stop();
     // One push in a random direction, then braking to a stop.
     engine::Random& random = engine::Random::Shared();
     const engine::Vec2 direction{random.NextFloat(p.ForceRandomMin.x, p.ForceRandomMax.x),
@@ -326,6 +328,7 @@ engine::Task TemplateParticle::Flight(AnimateParticlesParameters p, std::functio
       velocity = velocity * std::max(0.f, 1 - 4 * counter);
       step();
     }
+    if (myParticles) myParticles->Play();
     if (p.forceWait > 0) co_await engine::RealSeconds(p.forceWait);
   }
 
@@ -353,6 +356,7 @@ engine::Task TemplateParticle::Flight(AnimateParticlesParameters p, std::functio
   // A move too short to pass the almost point still counts it before it lands.
   if (!almostDone && almost) almost();
   transform.SetWorldPosition(p.endPosition);
+  if (myParticles) co_await engine::Seconds(trail);
   if (arrived) arrived();
   for (const engine::TaskHandle& look : looks_) look.Stop();
   looks_.clear();
@@ -361,6 +365,7 @@ engine::Task TemplateParticle::Flight(AnimateParticlesParameters p, std::functio
 
 void TemplateParticle::ListFields(engine::FieldList& list) {
   list("RotateTowards", RotateTowards);
+  list("myParticles", myParticles);
   list("myImage", myImage);
 }
 

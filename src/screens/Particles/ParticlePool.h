@@ -8,6 +8,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Particles.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/objects/Component.h"
 #include "screens/Particles/ParticlesSoundMode.h"
@@ -98,6 +99,8 @@ class ParticlePool : public engine::Component {
                                 std::function<void(bool)> callback,
                                 ParticlesSoundMode particleSoundMode = ParticlesSoundMode::Auto,
                                 float oneParticleAlmosftFinishedAdvance = 0.8f);
+  /// Flies `p` as it stands.
+  virtual void AnimateParticles(const AnimateParticlesParameters& p) { Animate(p); }
   virtual void Animate(AnimateParticlesParameters p);
 
   /// The pauses of a flight: after the burst, the burst, the move to the target. Seconds.
@@ -116,6 +119,9 @@ class TemplateParticle : public engine::Component {
  public:
   /// Turn towards the heading while moving.
   bool RotateTowards = false;
+  /// A trail, if any: it rests during the burst, and the image waits at the target until the
+  /// trail's last bits have faded.
+  engine::Handle<engine::Particles> myParticles;
   engine::Handle<engine::Image> myImage;
 
   void Animate(const AnimateParticlesParameters& parameters, float wait,

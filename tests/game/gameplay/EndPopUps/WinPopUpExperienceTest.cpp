@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Profile/Profile.h"
+#include "engine/animation/Animator.h"
 #include "game/GameTest.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
 #include "progression/Experience/ExperienceManager.h"
@@ -8,6 +9,8 @@
 
 namespace game {
 namespace {
+
+using testing::ElementsAre;
 
 class WinPopUpExperienceTest : public GameTest {};
 
@@ -52,6 +55,83 @@ TEST_F(WinPopUpExperienceTest, TheRankBarFillsFirstAndAfterItsLevelUpTheDotsWait
   RunSeconds(3);
   EXPECT_EQ(dots.FullDots(), 2);
   EXPECT_NEAR(At("Win/Rank/Fill").transform.Width(), 100, 0.5);
+}
+
+/// The shipped pop-up over tracks of 100 rank points and 5 dots a level, after a level whose
+/// awards are given by the test.
+class ShippedWinPopUpTest : public GameTest {
+ protected:
+  ShippedWinPopUpTest() {
+    auto model = std::make_shared<Experience_RCSettings>();
+    model->rankLevelUpExp = {{1, 100}};
+    model->quickDrawLevelUpExp = {{1, 5}};
+    model->eagleEyeLevelUpExp = {{1, 5}};
+    model->rouletteLevelUpExp = {{1, 5}};
+    ExperienceManager::Initialize(profile, model);
+    Ready();
+  }
+
+  /// Every track a point short of its next level, 10 for the rank.
+  void Ready() {
+    for (const char* track : {"QuickDraw", "EagleEye", "Roulette"}) {
+      profile->ExpDictionary.At(track) = {1, 4, 0, {}};
+    }
+    profile->ExpDictionary.At("Rank") = {1, 90, 0, {}};
+    ExperienceManager::DisposeAllLastSnapshots();
+  }
+
+  /// Opens the pop-up and lets it play: the states its animator went through, in order, leaving out
+  /// the resting one.
+  std::vector<std::string> Play() {
+    LoadObjects(R"({"name": "Win", "template": "PopUpPrefabs/WinPopUp"})");
+    auto& popUp = At<WinPopUp>("Win");
+    popUp.InitializePopUp();
+    const auto& animator = At<engine::Animator>("Win");
+    std::vector<std::string> states{animator.CurrentState()};
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+      RunFrames();
+      const std::string& state = animator.CurrentState();
+      if (state != states.back() && state != "Shown") states.push_back(state);
+    }
+    return states;
+  }
+
+  std::shared_ptr<Profile> profile = std::make_shared<Profile>();
+};
+
+TEST_F(ShippedWinPopUpTest, OnlyTheFirstTrackThatLevelledUpCelebratesWithItsOwnFanfare) {
+  const struct {
+    std::vector<std::string> raised;
+    const char* celebration;
+  } kCases[] = {{{"Rank", "QuickDraw", "EagleEye"}, "RankUp"},
+                {{"QuickDraw", "EagleEye"}, "QuickDrawUp"},
+                {{"EagleEye", "Roulette"}, "EagleEyeUp"}};
+  for (const auto& [raised, celebration] : kCases) {
+    for (const std::string& track : raised) {
+      ExperienceManager::AddExperience(track, track == "Rank" ? 20 : 1, true, {});
+    }
+    EXPECT_THAT(Play(), ElementsAre("Appear", celebration)) << celebration;
+    At("Win").Destroy();
+    RunFrames();
+    Ready();
+  }
+}
+
+TEST_F(ShippedWinPopUpTest, DoubledRankPointsShowTheirTagWhichPopsAsTheBarBegins) {
+  ExperienceManager::AddExperience("Rank", 5, true, {"DoubleExp_Play"});
+  LoadObjects(R"({"name": "Win", "template": "PopUpPrefabs/WinPopUp"})");
+  auto& popUp = At<WinPopUp>("Win");
+  ASSERT_TRUE(popUp.x2RankGO && popUp.x3RankGO && popUp.expMultiplierAnimator);
+  popUp.InitializePopUp();
+  EXPECT_TRUE(popUp.x2RankGO->IsActiveInHierarchy());
+  EXPECT_FALSE(popUp.x3RankGO->IsActive());
+  const auto& multiplier = *popUp.expMultiplierAnimator;
+  bool popped = false;
+  for (int frame = 0; frame < 3 * 60 && !popped; ++frame) {
+    RunFrames();
+    popped = multiplier.CurrentState() == "Pop";
+  }
+  EXPECT_TRUE(popped);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Profile/Profile.h"
 #include "game/GameTest.h"
+#include "game/progression/EconomyFixture.h"
 #include "gameplay/Session/LevelSession.h"
 #include "progression/Experience/ExperienceEvents.h"
 #include "progression/Experience/ExperienceManager.h"
@@ -20,6 +21,19 @@ using testing::HasSubstr;
 std::vector<LevelDefinition> Every(int points) { return {{1, points}}; }
 
 ExperienceSnapshot Snap(int level, int exp, int max) { return {level, exp, max, 0, {}}; }
+
+/// A finished level of `words` listed words on a grid of `size`.
+std::shared_ptr<LevelSession> Session(int size, int words, int seconds, int hidden) {
+  auto session = std::make_shared<LevelSession>(false);
+  session->puzzle = std::make_shared<Puzzle>();
+  session->puzzle->max = {size, size};
+  for (int i = 0; i < words; ++i) session->puzzle->Words.push_back(std::make_shared<Word>());
+  for (int i = 0; i < hidden; ++i) {
+    session->puzzle->HiddenWordsFound.push_back(std::make_shared<Word>());
+  }
+  session->TimeTaken = seconds;
+  return session;
+}
 
 class ExperienceManagerTest : public GameTest {
  protected:
@@ -39,19 +53,6 @@ class ExperienceManagerTest : public GameTest {
     if (tune) tune(*model);
     RemoteConfigManager_Template::Profile_RCSettings().RC_ExperienceSettings = model;
     ExperienceManager::Initialize(profile, model);
-  }
-
-  /// A finished level of `words` listed words on a grid of `size`.
-  static std::shared_ptr<LevelSession> Session(int size, int words, int seconds, int hidden) {
-    auto session = std::make_shared<LevelSession>(false);
-    session->puzzle = std::make_shared<Puzzle>();
-    session->puzzle->max = {size, size};
-    for (int i = 0; i < words; ++i) session->puzzle->Words.push_back(std::make_shared<Word>());
-    for (int i = 0; i < hidden; ++i) {
-      session->puzzle->HiddenWordsFound.push_back(std::make_shared<Word>());
-    }
-    session->TimeTaken = seconds;
-    return session;
   }
 
   void Merge(GameType type, const std::shared_ptr<LevelSession>& session) {
@@ -199,7 +200,7 @@ TEST_F(ExperienceManagerTest, FormulasReadMissingValuesAsFiveAndBadOnesAsZero) {
     const char* formula;
     int points;
     int errors;
-  } kCases[] = {{"5,5,5", 95, 0}, {"1,2", 10 + 16 + 5, 1}, {"x,2,0", 16, 0}};
+  } kCases[] = {{"5,5,5", 95, 0}, {"1,2", 10 + 16 + 5, 1}, {"x,2,0", 16, 0}, {"5x, 2 ,0", 16, 0}};
   for (const auto& [formula, points, errors] : kCases) {
     profile = std::make_shared<Profile>();
     Start([formula](Experience_RCSettings& model) { model.rankExpFormula = formula; });
@@ -207,6 +208,40 @@ TEST_F(ExperienceManagerTest, FormulasReadMissingValuesAsFiveAndBadOnesAsZero) {
     EXPECT_EQ(ExperienceManager::GetExperience(ExperienceType::Rank), points % 100) << formula;
     EXPECT_EQ(TakeLog().size(), errors) << formula;
   }
+}
+
+/// The rank track over the game flow's player, whose purse holds the charges that double it.
+class RankChargesTest : public EconomyTest {
+ protected:
+  RankChargesTest() {
+    auto model = std::make_shared<Experience_RCSettings>();
+    model->rankLevelUpExp = Every(1000);
+    ExperienceManager::Initialize(flow.Profile, model);
+  }
+
+  /// The points and the tags that a win of 8 words on a grid of 10 brings, worth 95 plainly.
+  std::pair<int, std::vector<std::string>> Win(GameType type) {
+    const int before = ExperienceManager::GetExperience(ExperienceType::Rank);
+    ExperienceManager::GiveRankExp(type, Session(10, 8, 0, 0));
+    return {ExperienceManager::GetExperience(ExperienceType::Rank) - before,
+            ExperienceManager::GetCurrentSnapshot(ExperienceType::Rank).Tags};
+  }
+};
+
+TEST_F(RankChargesTest, AChargeOfTheGamesKindDoublesTheRankAndTheCalendarSpendsNone) {
+  store.SetCurrency("DoubleExp_Play", 1);
+  store.SetCurrency("DoubleExp_Phrase", 1);
+  EXPECT_EQ(Win(GameType::Calendar), std::pair(95, std::vector<std::string>{}));
+  EXPECT_EQ(Balance("DoubleExp_Play"), 1) << "a calendar level spends no charge";
+
+  EXPECT_EQ(Win(GameType::Normal), std::pair(190, std::vector<std::string>{"DoubleExp_Play"}));
+  EXPECT_EQ(Balance("DoubleExp_Play"), 0);
+  EXPECT_EQ(Win(GameType::Normal), std::pair(95, std::vector<std::string>{})) << "none left";
+
+  // No language has phrase puzzles, so a custom level may spend a phrase charge instead.
+  EXPECT_EQ(Win(GameType::Custom), std::pair(190, std::vector<std::string>{"DoubleExp_Custom"}));
+  EXPECT_EQ(Balance("DoubleExp_Phrase"), 0);
+  EXPECT_EQ(Win(GameType::Custom), std::pair(95, std::vector<std::string>{}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A manager with a pool of coins, a pool that borrows them, and a bee.
+/// A manager with a pool of coins, a pool that borrows them, sparks with a trail, and a bee.
 class ParticlesTest : public GameTest {
  protected:
   ParticlesTest() {
@@ -21,6 +21,13 @@ class ParticlesTest : public GameTest {
       {"name": "Hiddens", "components": {"ParticlePool": {"PoolName": "Hiddens",
          "CopyPool": "../Coins", "parameters": {"UseForce": false}}}},
       {"name": "Again", "components": {"ParticlePool": {"PoolName": "Coins"}}},
+      {"name": "Sparks", "components": {"ParticlePool": {
+         "PoolName": "Sparks", "original_Particle": "Spark", "Pool_transformToSpawnIn": ".",
+         "parameters": {"UseForce": false, "moveTime": 0.2}}},
+       "children": [{"name": "Spark", "active": false, "size": 20,
+                     "components": {"TemplateParticle": {"myParticles": "Trail"}},
+                     "children": [{"name": "Trail", "components": {"Particles": {
+                       "rate": 30, "lifetime": 0.5, "trails": true}}}]}]},
       {"name": "Bee", "active": false, "size": 10,
        "components": {"BeeParticleSize": {"normalSize": 208}}}]})");
     At<ParticleManager>("System").Initialize(nullptr);
@@ -65,6 +72,21 @@ TEST_F(ParticlesTest, AFlightBurstsThenLandsEveryImageAndTellsTheFirstAndTheLast
   EXPECT_THAT(heard, ElementsAre("landed first", "landed last"));
   EXPECT_NEAR(flying.transform.WorldPosition().x, target.x, 1e-3);
   EXPECT_NEAR(flying.transform.WorldPosition().y, target.y, 1e-3);
+}
+
+TEST_F(ParticlesTest, AnImageWithATrailWaitsAtTheTargetUntilItsTrailHasFaded) {
+  const engine::Vec2 target{3, 4};
+  ParticlePool& sparks = *ParticleManager::GetPool("Sparks");
+  sparks.AnimateParticles({0, 0}, target, 1, "", {}, Note("landed"));
+  ASSERT_EQ(sparks.particles_Pool.size(), 1u);
+  engine::Object& spark = sparks.particles_Pool[0]->Owner();
+  RunSeconds(0.4);
+  EXPECT_TRUE(spark.IsActive());
+  EXPECT_NEAR(spark.transform.WorldPosition().x, target.x, 1e-3);
+  EXPECT_TRUE(heard.empty()) << "the trail's lifetime is not over";
+  RunSeconds(0.4);
+  EXPECT_THAT(heard, ElementsAre("landed first", "landed last"));
+  EXPECT_FALSE(spark.IsActive());
 }
 
 TEST_F(ParticlesTest, ABeeIsSquareAtItsSizeTimesTheLettersScale) {
