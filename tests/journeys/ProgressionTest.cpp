@@ -187,9 +187,11 @@ void TakeWhatFollows(Player& player, Ledger& ledger, int level, bool& spun,
       if (!std::exchange(spun, true)) {
         Keep(player, "wheel-after");
       }
-    } else if (const auto* claim =
-                   view.FindButton("RoulettePopUp/SafeArea/Card/RewardPanel/Claim")) {
-      player.TapButton(claim->path);
+    } else if (const auto* plain = view.FindButton("RewardPanel/Continue");
+               plain && plain->path.find("RoulettePopUp") != std::string::npos) {
+      // A prize with a video bonus is offered through the reward panel: take it plain, since no
+      // video plays here.
+      player.TapButton(plain->path);
     } else if (view.FindButton("WinPopUp/SafeArea/Card/Continue")) {
       player.TapButton("WinPopUp/SafeArea/Card/Continue");
     } else if (view.FindButton("Close")) {
@@ -223,7 +225,9 @@ TEST_F(ProgressionTest, TwentyFiveLevelsPayExactlyWhatTheirChestsAndTheWheelShow
     for (int level = 1;; ++level) {
       SCOPED_TRACE(level);
       View view = AwaitPlayable(player);
-      EXPECT_EQ(view.FindText("SafeArea/TopPanel")->text, fmt::format("Level {}", level));
+      const auto* heading = view.FindText("TopRow/TopPanel");
+      ASSERT_NE(heading, nullptr);
+      EXPECT_EQ(heading->text, fmt::format("Level {}", level));
       // Bees settle on a few letters as the level starts, each spent from the purse.
       player.Run(2);
       ledger.Add("Bees", -CountLetters(game::LetterState::Bee));
