@@ -113,7 +113,8 @@ TEST_F(EconomyTest, AnOldProfileThatHasWonLevelsKeepsThemAndItsPurseWhenBroughtU
     EXPECT_EQ(profile.At("_LevelHistory").AsArray().size(), 3u);
     EXPECT_EQ(Balance(player, "Money"), notes.At("money").AsInteger());
     EXPECT_EQ(Balance(player, "Hint"), notes.At("hints").AsInteger());
-    const auto* heading = player.Look().FindText("TopRow/TopPanel");
+    const driver::View view = player.Look();
+    const auto* heading = view.FindText("TopRow/TopPanel");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->text, "Level 4");
   });
