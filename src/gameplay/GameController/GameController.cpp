@@ -8,6 +8,7 @@
 #include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "core/Trace.h"
 #include "daily/DailyGift/DailyGiftChecker.h"
 #include "daily/RateCheck/RateCheckManager.h"
@@ -36,7 +37,6 @@
 #include "screens/Pause/PauseManager.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
-#include "services/Linker/RadaLinkManager.h"
 #include "services/RemoteConfig/Models/GamePlay_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -178,7 +178,7 @@ void GameController::StartMe() {
       {"Level1Choice", [this](Parameters p) { Check_Level1Choice(std::move(p)); }, 0},
       {"Present", [this](Parameters p) { Start(Present(std::move(p))); }, 0},
       {"Rate", &RateCheckManager::Check, 0},
-      {"RadaLink", &RadaLinkManager::Check_HeldLink, 0},
+      {"RadaLink", &RadaLinkManager::StallGameUntilRadaLinkPopUpIsClosed, 0},
       {"StartAnim", [this](Parameters p) { Check_StartAnim(std::move(p)); }, 0.25f},
       {"Bees", [this](Parameters p) { Check_Bees(std::move(p)); }, 0.1f},
       {"Game", [this](Parameters p) { GameStart(std::move(p)); }, 0},

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "GameFlow/RadaLink/RadaLinkData.h"
 #include "gameplay/CheckWordResult.h"
 #include "gameplay/Session/LevelSession_Template.h"
 #include "puzzle/WordSearch/Puzzle.h"
 
 namespace game {
-
-/// What a shared link carries; kept in memory only.
-struct RadaLinkData {
-  std::string senderUsername;
-  std::string puzzleSignature;
-  int originalTime = 0;
-};
 
 /// A level of this game, of any type: its puzzle with each word's progress, the time played, and
 /// the verdict. The word check and the hints run on it.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameFlow/RadaLink/RadaLinkData.h"
+#include "engine/objects/Component.h"
+#include "gameplay/GameController/GameController_Template.h"
+#include "services/DynamicLinks/DynamicLinksZelkorManager.h"
+
+namespace game {
+
+/// Opens puzzles that other players send as links, and makes the links that this player sends. A
+/// link that arrives while the game cannot leave its screen waits for the first frame in which it
+/// can. Main thread only.
+class RadaLinkManager : public engine::Component {
+ public:
+  static constexpr auto PREFIX = "rada";
+
+  /// For every link that is delivered; the manager itself listens.
+  static inline engine::Signal<const RadaLinkData&> OnRadaLinkRecieved;
+
+  /// Subscribes to the links that the link service receives.
+  void Initialize();
+  /// The link service's handler: acts on this feature's prefix only.
+  void OnDynamicLink(const std::string& prefix, const std::string& payload);
+  void RadaLinkRecieved(const RadaLinkData& data);
+
+  /// The required modules are ready, no pop-up is open, no loading screen runs and the splash is
+  /// over.
+  static bool isAppReady();
+  static bool isSplashLinkBeingDelayed();
+  /// Marks the splash as over; runs `after` unless a link is held, which then takes its place.
+  static void ActivateSplashLink(std::function<void()> after = {});
+  /// The controller's check-list step "RadaLink": answers at once, unless a held link is about to
+  /// replace the scene.
+  static void StallGameUntilRadaLinkPopUpIsClosed(GameController_Template::GCCheckParameters p);
+
+  /// Asks the link service for a link to `data`. It answers once, maybe on another thread.
+  static void CreateLink(const RadaLinkData& data,
+                         std::function<void(DynamicLinksZelkor::ShortLinkResult)> onLinkCompleted,
+                         std::function<void(std::string)> onFaulted);
+
+ protected:
+  void OnUpdate() override;
+  void OnDisabled() override;
+};
+
+/// Placed in the scenes that come after the splash: its start ends the splash for shared links.
+class RadaLinkSceneReady : public engine::Component {
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace game
