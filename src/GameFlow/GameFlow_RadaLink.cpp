@@ -1,13 +1,37 @@
 #include "GameFlow/GameFlow_RadaLink.h"
 
+#include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/GameFlow_Template.h"
+#include "core/Trace.h"
 #include "gameplay/Session/LevelSession.h"
 
 namespace game {
 
-// Placeholders until the shared-link flow is built.
 void GameFlow_RadaLink::Initialize() { RadaLinkSession = std::make_shared<LevelSession>(false); }
-void GameFlow_RadaLink::GoToRadaLink(const std::string&, const std::string&, int) {}
-void GameFlow_RadaLink::FinishSession() {}
-void GameFlow_RadaLink::SessionDiscard() {}
+
+void GameFlow_RadaLink::SessionDiscard() {
+  RadaLinkSession = std::make_shared<LevelSession>(false);
+}
+
+void GameFlow_RadaLink::FinishSession() {
+  GEvent_GF_OnBeforeFinishSession(GameType::RadaLink).FireEvent();
+  SessionDiscard();
+  GEvent_GF_OnAfterFinishSession(GameType::RadaLink).FireEvent();
+}
+
+void GameFlow_RadaLink::GoToRadaLink(const std::string& senderUsername,
+                                     const std::string& puzzleSignature, int originalTime) {
+  GameFlow_Template::SetGameType(GameType::RadaLink);
+  FinishSession();
+  Trace::Log("GF: GoToRadaLink llamado: Iniciando nueva sesión de RadaLink...");
+  GEvent_GF_PlayerGoesIntoNewSession(GameType::RadaLink).FireEvent();
+  RadaLinkData link;
+  link.senderUsername = senderUsername;
+  link.puzzleSignature = puzzleSignature;
+  link.originalTime = originalTime;
+  RadaLinkSession->StartSession(link, "Game");
+  if (const auto flow = GameFlow_Template::i())
+    flow->ChangeScene("Game", LoadingMode::LoadingScreen);
+}
 
 }  // namespace game

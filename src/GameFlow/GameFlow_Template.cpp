@@ -7,6 +7,9 @@
 #include "GameFlow/GEvent_GF_SceneChange.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/GameFlow_Challenge.h"
+#include "GameFlow/GameFlow_CustomGame.h"
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Profile/LevelProfile.h"
@@ -386,8 +389,31 @@ void GameFlow_Template::FinishSplash() {
 }
 
 bool GameFlow_Template::TryToLoadSession(GameType type) {
-  // The other game types take the player back once their flows can.
-  if (type != GameType::Normal) return false;
+  switch (type) {
+    case GameType::Phrase: {
+      auto* phrase = GameFlow_Phrase::i();
+      if (!phrase || !GameFlow_Phrase::isCurrentLanguageSupported()) return false;
+      phrase->GoToPhraseGame(LoadingMode::LoadingScreen);
+      // A language whose phrases are missing opens nothing, and a normal level follows.
+      return gameType() == GameType::Phrase;
+    }
+    case GameType::Custom: {
+      auto* custom = GameFlow_CustomGame::i();
+      if (!custom || !custom->isSavedCustomGameValid()) return false;
+      custom->LoadCustomGame(LoadingMode::LoadingScreen);
+      return true;
+    }
+    case GameType::Calendar: {
+      auto* challenge = GameFlow_Challenge::i();
+      if (!challenge) return false;
+      const std::shared_ptr<LevelSession> saved = challenge->ChallengeSession();
+      if (saved->NewSession || SessionLanguage(*saved) != SelectedLanguageCode()) return false;
+      challenge->GoToChallenge(saved->CalLevelID, saved->CalYear, LoadingMode::LoadingScreen);
+      return true;
+    }
+    default:
+      break;
+  }
   const std::shared_ptr<LevelSession> session = CurrentSession;
   if (session && IsLive(*session) && SessionLanguage(*session) == SelectedLanguageCode()) {
     Trace::Log("GF: Hay una Sesion empezada, la retomamos...");

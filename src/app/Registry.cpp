@@ -1,8 +1,13 @@
 #include "app/Registry.h"
 
+#include "GameFlow/CustomGame/CustomGameInitializers.h"
+#include "GameFlow/CustomGame/CustomGamePanelManager.h"
+#include "GameFlow/CustomGame/CustomGamePopUpButton.h"
+#include "GameFlow/CustomGame/OpenPhraseGame.h"
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/RadaLink/OpenRadaLink.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -13,6 +18,7 @@
 #include "core/TimeRegionSystem/TickController.h"
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
+#include "daily/DailyChallengeInitializer.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -39,6 +45,7 @@
 #include "gameplay/TopPanels/TopPanels.h"
 #include "gameplay/WordList/HintsManager.h"
 #include "gameplay/WordList/HintsManager_NewLayout.h"
+#include "gameplay/WordList/HintsManager_Phrase.h"
 #include "gameplay/WordList/HintsManager_ScaleLayout.h"
 #include "gameplay/WordList/UIColumn.h"
 #include "gameplay/WordList/UIWord.h"
@@ -197,8 +204,8 @@ void RegisterTypes() {
   Types::Register<ExtraExpMarker, DoubleExpMarkerManager>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
-  Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout,
-                  HintsManager_ScaleLayout>();
+  Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout, HintsManager_ScaleLayout,
+                  HintsManager_Phrase>();
   Types::Register<HiddenPanel, HiddenPanel_Scale>();
   Types::Register<WinPopUp, NewPopUpWin_AutoContinue, LosePopUp>();
 
@@ -207,6 +214,8 @@ void RegisterTypes() {
 
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();
+  Types::Register<CustomGamePanelManager, CustomGamePanelManager_PopUp, CustomGamePopUpButton,
+                  OpenPhraseGame, OpenRadaLink>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -250,6 +259,10 @@ void AttachModules() {
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
+  Attach<CustomGameInitializer, PhraseGameInitializer>();
+
+  // daily
+  Attach<DailyChallengeInitializer>();
 }
 
 }  // namespace app

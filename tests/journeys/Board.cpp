@@ -117,6 +117,25 @@ int CountLetters(game::LetterState state) {
   return static_cast<int>(cells.size());
 }
 
+std::string Heading(const driver::View& view) {
+  const auto* heading = view.FindText("TopRow/TopPanel");
+  return heading ? heading->text : std::string();
+}
+
+std::string Letters(const driver::View& view) {
+  std::string letters;
+  for (const auto& cell : view.cells) letters += cell.letter;
+  return letters;
+}
+
+std::vector<std::string> Found(const driver::View& view) {
+  std::vector<std::string> found;
+  for (const auto& word : view.words) {
+    if (word.found) found.push_back(word.text);
+  }
+  return found;
+}
+
 void FindEveryWord(driver::Player& player) {
   const driver::View view = AwaitPlayable(player);
   const auto words = FindWords(view);

@@ -27,6 +27,13 @@ std::vector<Spotted> FindEveryPlace(const driver::View& view, std::string_view t
 /// Where the grid holds `text`, read either way along any of the eight directions.
 std::optional<Spotted> FindWord(const driver::View& view, std::string_view text);
 
+/// What the game screen's heading says, such as "Level 3"; empty when there is none.
+std::string Heading(const driver::View& view);
+/// A level's grid as `look` shows it, letter by letter.
+std::string Letters(const driver::View& view);
+/// The listed words found, in the list's order.
+std::vector<std::string> Found(const driver::View& view);
+
 /// Runs frames until the board takes a drag, and answers what the screen shows then; fails if it
 /// does not within `seconds`.
 driver::View AwaitPlayable(driver::Player& player, double seconds = 10);

@@ -26,11 +26,6 @@ int FoundCount(const View& view) {
   return found;
 }
 
-std::string Heading(const View& view) {
-  const auto* heading = view.FindText("TopRow/TopPanel");
-  return heading ? heading->text : std::string();
-}
-
 /// Waits for the win pop-up, checks it, and goes on to the next level.
 void TakeTheWin(Player& player, const std::string& heading) {
   const View won = player.Look();
@@ -79,21 +74,6 @@ TEST_F(PlayTest, AFirstStartAsksItsQuestionAndThenWinsLevelAfterLevel) {
     }
     EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 4");
   });
-}
-
-// A level's grid as `look` shows it, letter by letter.
-std::string Letters(const View& view) {
-  std::string letters;
-  for (const auto& cell : view.cells) letters += cell.letter;
-  return letters;
-}
-
-std::vector<std::string> Found(const View& view) {
-  std::vector<std::string> found;
-  for (const auto& word : view.words) {
-    if (word.found) found.push_back(word.text);
-  }
-  return found;
 }
 
 /// The seconds that the pause screen shows for the level.

@@ -28,6 +28,7 @@
 #include "gameplay/Timer/TimerEvents.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/WordList/HintsManager_NewLayout.h"
+#include "gameplay/WordList/HintsManager_Phrase.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Experience/ExperienceManager.h"
 #include "progression/Rewards/ChestPopUp.h"
@@ -242,7 +243,12 @@ engine::Task GameController::Present(GCCheckParameters parameters) {
   if (session && IsTimed(*session) && myTM) {
     myTM->Fire_Update(session->TimeTaken, session->puzzle->PuzzleParameters.Time_Seconds, false);
   }
-  co_await engine::Until([] { return HintsManager_NewLayout::Initialized; });
+  // A phrase game's list is the phrase panel, which keeps a flag of its own.
+  if (GameFlow_Template::gameType() == GameType::Phrase) {
+    co_await engine::Until([] { return HintsManager_Phrase::Initialized; });
+  } else {
+    co_await engine::Until([] { return HintsManager_NewLayout::Initialized; });
+  }
   const auto callback = parameters.Callback;
   const int id = parameters.ID;
   Change_FG(false, 1, [callback, id](float) {

@@ -4,6 +4,10 @@
 
 #include "Ads/Core/AdManager.h"
 #include "GameFlow/GameBehaviour.h"
+#include "GameFlow/GameFlow_Challenge.h"
+#include "GameFlow/GameFlow_CustomGame.h"
+#include "GameFlow/GameFlow_Phrase.h"
+#include "GameFlow/GameFlow_RadaLink.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Trace.h"
 #include "engine/objects/Object.h"
@@ -32,13 +36,22 @@ std::shared_ptr<LevelSession> GameController_Template::CurrentSession() {
 }
 
 std::shared_ptr<LevelSession> GameController_Template::currentSession() const {
+  // A game type whose flow is missing has no session.
   switch (GameFlow_Template::gameType()) {
-    // The flows of these games come with their own features; until then none is running.
-    case GameType::Calendar:
+    case GameType::Calendar: {
+      auto* flow = GameFlow_Challenge::i();
+      return flow ? flow->ChallengeSession() : nullptr;
+    }
     case GameType::RadaLink:
-    case GameType::Custom:
-    case GameType::Phrase:
-      return nullptr;
+      return GameFlow_RadaLink::RadaLinkSession;
+    case GameType::Custom: {
+      auto* flow = GameFlow_CustomGame::i();
+      return flow ? flow->CustomSession() : nullptr;
+    }
+    case GameType::Phrase: {
+      auto* flow = GameFlow_Phrase::i();
+      return flow ? flow->PhraseSession() : nullptr;
+    }
     default:
       break;
   }
@@ -216,11 +229,18 @@ void GameController_Template::LevelFinished_Offline() {
 void GameController_Template::FinishSessionForType(bool) {
   switch (GameFlow_Template::gameType()) {
     case GameType::Multiplayer:
+      return;
     case GameType::Calendar:
+      if (auto* flow = GameFlow_Challenge::i()) flow->FinishSession(false);
+      return;
     case GameType::RadaLink:
+      GameFlow_RadaLink::FinishSession();
+      return;
     case GameType::Custom:
+      if (auto* flow = GameFlow_CustomGame::i()) flow->FinishSession(false);
+      return;
     case GameType::Phrase:
-      // Their flows finish their own sessions once they exist.
+      if (auto* flow = GameFlow_Phrase::i()) flow->FinishSession(false);
       return;
     default:
       if (const auto flow = GameFlow_Template::i()) flow->FinishSession(false);
@@ -230,10 +250,18 @@ void GameController_Template::FinishSessionForType(bool) {
 void GameController_Template::DiscardSessionForType() {
   switch (GameFlow_Template::gameType()) {
     case GameType::Multiplayer:
+      return;
     case GameType::Calendar:
+      if (auto* flow = GameFlow_Challenge::i()) flow->SessionDiscard(true);
+      return;
     case GameType::RadaLink:
+      GameFlow_RadaLink::SessionDiscard();
+      return;
     case GameType::Custom:
+      if (auto* flow = GameFlow_CustomGame::i()) flow->SessionDiscard(true);
+      return;
     case GameType::Phrase:
+      if (auto* flow = GameFlow_Phrase::i()) flow->SessionDiscard(true);
       return;
     default:
       if (const auto flow = GameFlow_Template::i()) flow->SessionDiscard(false);
@@ -379,14 +407,16 @@ void GameController_Template::PlayerWon_LevelsMenu_GoToNextLevel() {
   SetContinuation("GC: (levelsMenu) Next Level...", [this] { GoToNextLevelInMap(); });
 }
 
-// The calendar and phrase flows come with their games; until then their continuations lead
-// back to the menu.
 void GameController_Template::PlayerWin_Calendar() {
-  SetContinuation("GC: Back To Calendar...", kBackToMenu);
+  SetContinuation("GC: Back To Calendar...", [] {
+    if (auto* flow = GameFlow_Challenge::i()) flow->ChangeSceneToCalendarScene();
+  });
 }
 
 void GameController_Template::PlayerWinLose_PhraseNextGame() {
-  SetContinuation("GC: Next Phrase Game...", kBackToMenu);
+  SetContinuation("GC: Next Phrase Game...", [] {
+    if (auto* flow = GameFlow_Phrase::i()) flow->GoToPhraseGame(LoadingMode::Sync);
+  });
 }
 
 void GameController_Template::PlayerWon_NoLevelsMenu_BackToMenu() {
@@ -394,7 +424,9 @@ void GameController_Template::PlayerWon_NoLevelsMenu_BackToMenu() {
 }
 
 void GameController_Template::PlayerWon_NoLevelsMenu_BackToCalendarScene() {
-  SetContinuation("GC: Back To Menu...", kBackToMenu);
+  SetContinuation("GC: Back To Menu...", [] {
+    if (auto* flow = GameFlow_Challenge::i()) flow->BackToCalendar(false);
+  });
 }
 
 void GameController_Template::PlayerWon_LevelsMenu_BackToMenu() {

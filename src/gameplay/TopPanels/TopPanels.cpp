@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Trace.h"
 #include "engine/objects/Object.h"
@@ -61,11 +62,11 @@ void CustomGameTopPanel::ListFields(engine::FieldList& list) {
   list("CustomGameMainText", CustomGameMainText);
 }
 
-// The phrase's number as the player counts it comes with the phrase games; until then it is the
-// level's own.
-std::string PhraseGameTopPanel::GetTopPanelInfo(const std::shared_ptr<LevelSession>& session) {
+// The number as the player counts the phrases, which differs from the phrase's own once every
+// phrase has been played.
+std::string PhraseGameTopPanel::GetTopPanelInfo(const std::shared_ptr<LevelSession>&) {
   return Localization::Translate("<GAME_PHRASE>") + " " +
-         std::to_string(session ? session->Parameters.ID : 0);
+         std::to_string(GameFlow_Phrase::FakeCurrentPhraseID);
 }
 
 void PhraseGameTopPanel::ListFields(engine::FieldList& list) {

@@ -5,6 +5,9 @@
 #include "Ads/CMP/ZelkorCMPManager.h"
 #include "Ads/Core/AdManager.h"
 #include "Ads/Core/BannerCloser.h"
+#include "GameFlow/GameFlow_Challenge.h"
+#include "GameFlow/GameFlow_CustomGame.h"
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/TimeRegionSystem/TickController.h"
 #include "daily/Share/Share.h"
@@ -218,6 +221,9 @@ void SettingsPanelController::ClosePopUp() {
   OnClose_UI.Emit();
   AdManager::AdCheck_SetToLastScene(kAllChecks);
   const auto flow = GameFlow_Template::i();
+  if (LangChanged() && GameFlow_Challenge::isCalendarScene()) {
+    if (auto* challenge = GameFlow_Challenge::i()) challenge->ChangeSceneToCalendarScene();
+  }
   if (discardSession && LangChanged() && flow && flow->isGameScene()) RestartInNewLanguage();
 
   const engine::Handle<SettingsPanelController> self(this);
@@ -249,7 +255,33 @@ void SettingsPanelController::RestartInNewLanguage() {
     case GameType::Multiplayer:
       Toast::ShowToast(Localization::Translate("<LANGERRORMM>"));
       break;
-    // The calendar, custom and phrase games have no flow of their own yet, so nothing restarts.
+    case GameType::Calendar:
+      if (auto* challenge = GameFlow_Challenge::i()) {
+        const auto session = challenge->ChallengeSession();
+        session->PlayerCannotWin = true;
+        challenge->SessionDiscard(store);
+        challenge->GoToChallenge(session->CalLevelID, session->CalYear, LoadingMode::Sync);
+      }
+      break;
+    case GameType::Custom:
+      if (auto* custom = GameFlow_CustomGame::i()) {
+        const auto session = custom->CustomSession();
+        session->PlayerCannotWin = true;
+        custom->SessionDiscard(store);
+        custom->GoToNewCustomGame(session->CustomGameDiff);
+      }
+      break;
+    case GameType::Phrase:
+      if (auto* phrase = GameFlow_Phrase::i()) {
+        if (GameFlow_Phrase::isCurrentLanguageSupported()) {
+          phrase->PhraseSession()->PlayerCannotWin = true;
+          phrase->SessionDiscard(store);
+          phrase->GoToNewPhraseGame(LoadingMode::Sync);
+        } else {
+          flow->BackToMenu(false);
+        }
+      }
+      break;
     default:
       break;
   }

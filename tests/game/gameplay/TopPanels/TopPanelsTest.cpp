@@ -43,7 +43,7 @@ TEST_F(TopPanelsTest, TheLevelsHeadingFollowsTheLanguage) {
   EXPECT_EQ(text(), "Level 12");
   Localization::ChangeLanguage(Language::French);
   EXPECT_EQ(text(), "Niveau 12");
-  At<GameplayTopPanel>("Holder/TopPanel").SetEnabled(false);
+  At<GameplayTopPanel>("Holder/TopPanel/Level").SetEnabled(false);
   Localization::ChangeLanguage(Language::German);
   EXPECT_EQ(text(), "Niveau 12");
 }

@@ -1,5 +1,6 @@
 #include "Ads/Core/AdManager.h"
 #include "GameFlow/GameFlow.h"
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
@@ -89,12 +90,14 @@ TEST_F(PauseManagerTest, PausingShowsTheLevelItsWordsAndItsTime) {
 
 TEST_F(PauseManagerTest, TheHeadingFollowsTheGameType) {
   session->CustomGameDiff = 6;
+  // A phrase is numbered as the player counts them, not by its own number.
+  GameFlow_Phrase::FakeCurrentPhraseID = 4;
   const struct {
     GameType type;
     const char* heading;
   } cases[] = {{GameType::Normal, "Level 12"},         {GameType::Menu, "Level 12"},
                {GameType::Multiplayer, "Tournaments"}, {GameType::RadaLink, "A friend's puzzle"},
-               {GameType::Custom, "Medium - Hard"},    {GameType::Phrase, "Phrase 12"}};
+               {GameType::Custom, "Medium - Hard"},    {GameType::Phrase, "Phrase 4"}};
   for (const auto& c : cases) {
     EXPECT_EQ(PauseManager::GetTypeText(c.type, session), c.heading) << c.heading;
   }
