@@ -1,3 +1,4 @@
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/TimeRegionSystem/TickController.h"
 #include "engine/animation/Animator.h"
@@ -183,6 +184,22 @@ TEST_F(SettingsPanelControllerTest, OutsideALevelANewLanguageRestartsNothing) {
   RunSeconds(0.6);
   EXPECT_THAT(flow.routes, IsEmpty());
   EXPECT_THAT(closes, ElementsAre(false));
+}
+
+TEST_F(SettingsPanelControllerTest, APhraseGameInALanguageWithoutPhrasesGoesBackToTheMenu) {
+  auto& phrase = flow.Owner().Add<GameFlow_Phrase>();
+  const auto session = std::make_shared<LevelSession>(true);
+  session->NewSession = false;
+  phrase.PhraseSession() = session;
+  GameFlow_Template::SetGameType(GameType::Phrase);
+  SettingsPanelController& panel = Open();
+  panel.Button_ChangeLanguage(false);  // English steps back to Russian, which has no phrases
+  ASSERT_EQ(Localization::SelectedLanguage(), Language::Russian);
+  panel.ClosePopUp();
+  RunSeconds(0.6);
+  EXPECT_THAT(flow.routes, IsEmpty()) << "nothing is discarded";
+  EXPECT_EQ(phrase.PhraseSession(), session);
+  EXPECT_EQ(GameFlow_Template::gameType(), GameType::Menu);
 }
 
 }  // namespace
