@@ -18,7 +18,7 @@
 #include "core/TimeRegionSystem/TickController.h"
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
-#include "daily/DailyChallengeInitializer.h"
+#include "daily/DailyChallengeInitalize.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -262,7 +262,7 @@ void AttachModules() {
   Attach<CustomGameInitializer, PhraseGameInitializer>();
 
   // daily
-  Attach<DailyChallengeInitializer>();
+  Attach<DailyChallengeInitalize>();
 }
 
 }  // namespace app

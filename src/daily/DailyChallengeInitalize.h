@@ -10,10 +10,10 @@ namespace game {
 
 /// Puts the daily challenges' flow on the loader's object and has it load the saved challenge, so
 /// that a challenge under way resumes. The calendar and its bonus are not offered yet.
-class DailyChallengeInitializer final : public ZelkorModule<DailyChallengeInitializer> {
+class DailyChallengeInitalize final : public ZelkorModule<DailyChallengeInitalize> {
  public:
   static constexpr auto Name = "DailyChallenge";
-  static constexpr auto ScriptingSymbol = "Z_DC";
+  static constexpr auto ScriptingSymbol = "Z_DCH";
   static constexpr bool isRequiredZelkor = true;
   static constexpr std::array Dependencies{"GameFlow: Data Load", "TimeSystem", "DailyGift"};
 
