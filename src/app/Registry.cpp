@@ -3,6 +3,9 @@
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/RadaLink/RadaLinkPopUp.h"
+#include "GameFlow/RadaLink/RadaLinkRedirects.h"
+#include "GameFlow/RadaLink/RadaLinkWordSlate.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -13,6 +16,7 @@
 #include "core/TimeRegionSystem/TickController.h"
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
+#include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -207,6 +211,7 @@ void RegisterTypes() {
 
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();
+  Types::Register<RadaLinkPopUp, RadaLinkWordSlate, RadaLinkRedirects>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -250,6 +255,9 @@ void AttachModules() {
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
+
+  // daily
+  Attach<ShareInitializer>();
 }
 
 }  // namespace app
