@@ -8,6 +8,9 @@
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "GameFlow/RadaLink/OpenRadaLink.h"
+#include "GameFlow/RadaLink/RadaLinkPopUp.h"
+#include "GameFlow/RadaLink/RadaLinkRedirects.h"
+#include "GameFlow/RadaLink/RadaLinkWordSlate.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -19,6 +22,7 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "daily/DailyChallengeInitalize.h"
+#include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -216,6 +220,7 @@ void RegisterTypes() {
   Types::Register<GameBehaviour, LoadingScreenManager>();
   Types::Register<CustomGamePanelManager, CustomGamePanelManager_PopUp, CustomGamePopUpButton,
                   OpenPhraseGame, OpenRadaLink>();
+  Types::Register<RadaLinkPopUp, RadaLinkWordSlate, RadaLinkRedirects>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -262,7 +267,7 @@ void AttachModules() {
   Attach<CustomGameInitializer, PhraseGameInitializer>();
 
   // daily
-  Attach<DailyChallengeInitalize>();
+  Attach<DailyChallengeInitalize, ShareInitializer>();
 }
 
 }  // namespace app

@@ -21,12 +21,14 @@ class AdManager : public AdManager_Template {
   static void Banner_Hide() {}
   static void Banner_Show(bool /*forced*/ = false) {}
 
-  /// The player moves to `screen`; `checks` are the pacing steps to run on the way.
-  static void AdCheck_SetScene(const std::string& screen, int /*checks*/) {
+  /// The player moves to `screen`; `checks` are the pacing steps to run on the way. Answers whether
+  /// an interstitial was shown on the way, which without ads is never.
+  static bool AdCheck_SetScene(const std::string& screen, int /*checks*/) {
     LAST_SCENE = CURRENT_SCENE;
     CURRENT_SCENE = screen;
+    return false;
   }
-  static void AdCheck_SetToLastScene(int checks) { AdCheck_SetScene(LAST_SCENE, checks); }
+  static bool AdCheck_SetToLastScene(int checks) { return AdCheck_SetScene(LAST_SCENE, checks); }
   struct AdCheckResult {
     /// An interstitial would be shown.
     bool Check = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Ads/Core/Ad_Video_Rewarded.h"
+#include "engine/base/Signal.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ namespace game {
 class AdManager_Template {
  public:
   static inline bool Initialized = false;
+  /// An interstitial of any unit has closed. Until the module starts none ever shows.
+  static inline engine::Signal<> OnInterstitialClosed;
 
   /// Null, with an error, for an alias that has no unit.
   static std::shared_ptr<Ad_Video_Rewarded> GetRewarded(const std::string& alias);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Modules/ZelkorInitializer.h"
+#include "daily/Share/ShareEvents.h"
 #include "daily/Share/Share_Template.h"
 
 namespace game {
@@ -17,13 +18,23 @@ class Share final : public Share_Template {
   static void DoShareTEXT(const std::string& tag = {});
   static void DoShareWithSCREENSHOT(const std::string& tag = {});
   /// The same, for a screen button.
-  void ShareTEXT(const std::string& tag) { DoShareTEXT(tag); }
-  void ShareWithSCREENSHOT(const std::string& tag) { DoShareWithSCREENSHOT(tag); }
+  void ShareTEXT(std::string tag) { DoShareTEXT(tag); }
+  void ShareWithSCREENSHOT(std::string tag) { DoShareWithSCREENSHOT(tag); }
+
+  /// The store page that shared texts carry, or `otherwise` when there is no link service.
+  static std::string StoreLink(const std::string& otherwise);
+  /// The module's component, null until the module has started.
+  static Share* Find() { return instance_.Get(); }
 
   void ListActions(engine::ActionTable& table) override;
 
  protected:
+  void OnCreated() override;
   void OnFocusChanged(bool focused) override;
+
+ private:
+  /// The module's component; a capture needs one to run on.
+  static inline engine::Handle<Share> instance_;
 };
 
 class ShareInitializer final : public ZelkorModule<ShareInitializer> {

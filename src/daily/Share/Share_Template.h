@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/objects/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class Object;
@@ -32,16 +34,27 @@ class Share_Template : public engine::Component {
   /// than the screen, means the screen's.
   virtual void ShareScreenshot(std::vector<engine::Handle<engine::Object>> DeactivateObjects,
                                std::vector<engine::Handle<engine::Object>> ActiveObjects,
-                               std::string subject, std::string title, std::string text,
-                               int Width, int Height, int x, int y);
+                               std::string subject, std::string title, std::string text, int Width,
+                               int Height, int x, int y);
   /// The same for the area of a rectangle, shared from the data folder.
   void ShareScreenshot(std::vector<engine::Handle<engine::Object>> DeactivateObjects,
                        std::vector<engine::Handle<engine::Object>> ActiveObjects,
                        std::string subject, std::string title, std::string text,
                        engine::Handle<engine::Object> rectTransform, bool isWorldPoint);
 
+  /// The lower left and upper right corners of the object's rectangle, in screen pixels when
+  /// `isWorldPoint`, else in world units as they are; the picture is that size, rounded up.
   static ScreenShotCoordinates GetRectScreenShotCoordinates(const engine::Object& rt,
                                                             bool isWorldPoint);
+  /// The screen's part of a capture: what lies beyond it cannot be read, so it is cut off, and the
+  /// picture shrinks with it.
+  static ScreenShotCoordinates ClipToScreen(ScreenShotCoordinates coordinates);
+
+ private:
+  engine::Task Capture(std::vector<engine::Handle<engine::Object>> DeactivateObjects,
+                       std::vector<engine::Handle<engine::Object>> ActiveObjects,
+                       std::string subject, std::string title, std::string text,
+                       ScreenShotCoordinates area, std::filesystem::path folder);
 };
 
 }  // namespace game

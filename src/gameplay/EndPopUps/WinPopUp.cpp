@@ -6,6 +6,7 @@
 
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Extensions/TimeSpans.h"
+#include "daily/Share/Share.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "engine/tasks/Time.h"
@@ -203,9 +204,24 @@ void WinPopUp::CloseFromBack() {
   ClosePopUp();
 }
 
-// Sharing goes through the scene's share component; until a scene holds one there is nothing to
-// share with, and the pop-up waits for the player as before.
-void WinPopUp::ShareWin() {}
+// The share stops the countdown: the player who comes back from it decides when to go on.
+void WinPopUp::ShareWin() {
+  Share* share = Share::Find();
+  if (!clickable || !share) return;
+  Play("click");
+  Show(ContinueButtonGO, true);
+  Show(AutoContinueGO, false);
+  const std::string link = Share::StoreLink({});
+  const std::string subject = Localization::Translate("<GAME_NAME>");
+  const std::string text = Localization::Translate("<SHARE_TEXT>", {link});
+  share->ShareScreenshot({}, {}, subject, subject, text, ShareTargetRT, true);
+  GEvent_Share event;
+  event.Tag = "Win_" + std::string(isRankUp        ? "Rank"
+                                   : isQuickDrawUp ? "QuickDraw"
+                                   : isEagleEyeUp  ? "EagleEye"
+                                                   : "Normal");
+  event.FireEvent();
+}
 
 void WinPopUp::ClosePopUp() {
   clickable = false;

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "Ads/Core/AdManager_Template.h"
+#include "daily/Share/Share.h"
 #include "engine/scenes/Resources.h"
 #include "engine/text/Text.h"
 #include "game/Ads/TestRewardedUnit.h"
 #include "game/GameTest.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
+#include "platform/Device.h"
+#include "platform/ShareSheet.h"
 #include "services/RemoteConfig/Models/GameFlowSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager_Template.h"
 #include "services/RemoteConfig/RemoteConfig_Profile.h"
@@ -85,6 +88,44 @@ TEST_F(EndPopUpsTest, TheWinCountdownCountsDownAndThenGoesOnByItself) {
                                            "Next level in 1...", "Next level in 0..."));
   EXPECT_EQ(closed, 1);
   EXPECT_NEAR(closedAt, 5.5, 0.05);
+  config = saved;
+}
+
+TEST_F(EndPopUpsTest, SharingTheWinStopsTheCountdownAndSharesTheCard) {
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::English, false, {});
+  auto& sheet = platform::ShareSheet::Replace<platform::RecordingShareSheet>();
+  platform::Device::Current().dataFolder = DataFolder().Path();
+  auto& config = RemoteConfigManager_Template::Profile_RCSettings().RC_GameFlow;
+  const auto saved = std::exchange(config, std::make_shared<GameFlowSettings>());
+  config->WIN_POPUP_AUTO_CONTINUE = 5;
+  LoadObjects(R"({"name": "Win", "components": {"WinPopUp": {
+      "ContinueButtonGO": "Continue", "AutoContinueGO": "Auto", "winAC": "Auto",
+      "ShareTargetRT": "Card"}},
+    "children": [{"name": "Continue"}, {"name": "Card", "size": [1, 1]},
+      {"name": "Auto", "components": {
+        "NewPopUpWin_AutoContinue": {"popupWin": "..", "autoText": "."}, "Text": {}}}]})");
+  std::vector<std::string> tags;
+  GEvent_Share::RegisterListener(this,
+                                 [&](const GEvent_Share& event) { tags.push_back(event.Tag); });
+  auto& popUp = At<WinPopUp>("Win");
+  WinPopUp::OnPopUpClose.Add(this, [this] { ++closed; });
+  popUp.InitializePopUp();
+  popUp.ANIMATOR_APPEAR_PHASE_COMPLETED();
+
+  popUp.ShareWin();
+  RunSeconds(0.1);
+  EXPECT_TRUE(tags.empty()) << "without the module there is nothing to share with";
+
+  engine::Object::Create("Host").Add<Share>();
+  popUp.ShareWin();
+  RunSeconds(8);
+  EXPECT_EQ(closed, 0) << "the countdown has stopped";
+  EXPECT_TRUE(At("Win/Continue").IsActive());
+  EXPECT_THAT(tags, testing::ElementsAre("Win_Normal"));
+  ASSERT_EQ(sheet.requests.size(), 1u);
+  EXPECT_EQ(sheet.requests[0].text, Localization::Translate("<SHARE_TEXT>", {""}));
+  EXPECT_EQ(sheet.requests[0].file, DataFolder().Path() / "share.png");
   config = saved;
 }
 

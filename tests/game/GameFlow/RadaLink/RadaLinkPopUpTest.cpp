@@ -1,0 +1,267 @@
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "GameFlow/RadaLink/RadaLinkPopUp.h"
+#include "GameFlow/RadaLink/RadaLinkWordSlate.h"
+#include "engine/text/TextInput.h"
+#include "game/GameTest.h"
+#include "game/RecordingNotices.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
+#include "ui/PopUps/PopUp_Template.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Text(std::string_view key) { return Localization::Translate(key); }
+
+class RadaLinkPopUpTest : public GameTest {
+ protected:
+  RadaLinkPopUpTest() {
+    Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                             Language::English, false, {});
+    PopUp_Template::Initialize([this] { ready = true; });
+    for (int frame = 0; frame < 10 && !ready; ++frame) RunFrames();
+  }
+  /// Held runs must end before the screen, which joins its workers, goes.
+  void TearDown() override {
+    Release();
+    GameTest::TearDown();
+  }
+
+  RadaLinkPopUp& PopUp() {
+    return *engine::Handle<RadaLinkPopUp>(
+        PopUp_Template::GetAdvancedPopUp("RadaLinkPopUp")->As<RadaLinkPopUp>());
+  }
+  /// Opens the screen and lets it come in; no interstitial is due.
+  RadaLinkPopUp& Open() {
+    PopUp_Template::ShowAdvancedPopUp("RadaLinkPopUp");
+    RunSeconds(0.6);
+    return PopUp();
+  }
+  /// The shown word slates, in their order.
+  std::vector<RadaLinkWordSlate*> Slates() {
+    std::vector<RadaLinkWordSlate*> shown(static_cast<std::size_t>(PopUp().currentAmountOfWords));
+    for (const auto& slate : PopUp().Pool_WordSlate) {
+      if (slate && slate->Owner().IsActive())
+        shown.at(static_cast<std::size_t>(slate->myIndex)) = slate.Get();
+    }
+    return shown;
+  }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> words;
+    for (RadaLinkWordSlate* slate : Slates()) words.push_back(slate->inputField->text);
+    return words;
+  }
+  /// Types into a slate as the player does, and ends the edit.
+  static void Edit(RadaLinkWordSlate& slate, const std::string& text) {
+    slate.OnClick();
+    slate.inputField->text = text;
+    slate.inputField->Unfocus();
+  }
+  void AddWords(std::initializer_list<std::string> words) {
+    for (const std::string& word : words) {
+      PopUp().AddNewSlate();
+      Edit(*Slates().back(), word);
+    }
+  }
+  std::vector<std::string> TakeToasts() { return std::exchange(notices.toasts, {}); }
+  /// Frames run far faster than the worker's real time: let the search end first.
+  void AwaitSearch() {
+    const RadaLinkSearch* search = PopUp().CurrentSearch();
+    while (search && search->Status() == checkStatusEnum::running) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  /// Runs that wait until they are let go, and note the words that they were given.
+  RadaLinkSearch::Run Held(std::optional<int> answer) {
+    return [this, answer](const PuzzleParameters& recipe) {
+      std::unique_lock lock(mutex);
+      searched.push_back(recipe.Words);
+      changed.wait(lock, [this] { return released; });
+      return answer;
+    };
+  }
+  void Release() {
+    const std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+
+  RecordingNotices& notices = platform::Notices::Replace<RecordingNotices>();
+  bool ready = false;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  std::vector<std::vector<std::string>> searched;
+};
+
+TEST_F(RadaLinkPopUpTest, WordsAreCheckedAsTheyAreConfirmed) {
+  struct Case {
+    std::string typed, kept, toast;
+  };
+  const std::vector<Case> cases = {
+      {"", "", ""},
+      {"a", "", "<SEND_GAME_FAIL_SHORT>"},
+      {"casa", "CASA", ""},
+      {"ñandú", "ÑANDÚ", ""},
+      {"façade", "FAÇADE", ""},
+      {"dog1", "", "<SEND_GAME_FAIL_WORD_INVALID>"},
+      {"straße", "", "<SEND_GAME_FAIL_WORD_INVALID>"},
+      {"abcdefghijklmn", "ABCDEFGHIJKL", "<SEND_GAME_FAIL_LONG>"},
+      // What is cut off is not checked, but what is kept always is.
+      {"abcdefghijkl42", "ABCDEFGHIJKL", "<SEND_GAME_FAIL_LONG>"},
+      {"abc1efghijklmn", "", "<SEND_GAME_FAIL_WORD_INVALID>"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RadaLinkPopUp::ValidateWord(c.typed), c.kept) << c.typed;
+    const auto toasts = TakeToasts();
+    if (c.toast.empty()) {
+      EXPECT_THAT(toasts, IsEmpty()) << c.typed;
+    } else {
+      EXPECT_THAT(toasts, ElementsAre(Text(c.toast))) << c.typed;
+    }
+  }
+}
+
+TEST_F(RadaLinkPopUpTest, ThePreCheckHoldsTheLettersToTheCellsOfTheLongestWord) {
+  EXPECT_FALSE(RadaLinkPopUp::PreCheck({"AB", "CD"}, 0.95f));              // 4 > floor(3.8)
+  EXPECT_TRUE(RadaLinkPopUp::PreCheck({"ABC", "DE"}, 0.95f));              // 5 <= floor(8.55)
+  EXPECT_TRUE(RadaLinkPopUp::PreCheck({"ÑANDÚ", "ÁRBOL", "SOL"}, 0.95f));  // counts letters
+}
+
+TEST_F(RadaLinkPopUpTest, SlatesAreAddedConfirmedAndRemovedInPlace) {
+  Open();
+  AddWords({"one", "two", "three"});
+  EXPECT_THAT(Shown(), ElementsAre("ONE", "TWO", "THREE"));
+
+  // Confirming a word unchanged keeps it; a word that another slate holds goes.
+  Edit(*Slates()[1], "TWO");
+  EXPECT_THAT(Shown(), ElementsAre("ONE", "TWO", "THREE"));
+  Edit(*Slates()[1], "one");
+  EXPECT_THAT(Shown(), ElementsAre("ONE", "THREE"));
+
+  // The word of a removed slate comes back with the next one added.
+  AddWords({"two"});
+  Slates()[1]->RemoveSlate();
+  EXPECT_THAT(Shown(), ElementsAre("ONE", "TWO"));
+  PopUp().AddNewSlate();
+  EXPECT_THAT(Shown(), ElementsAre("ONE", "TWO", "THREE"));
+
+  // An emptied slate goes.
+  Edit(*Slates()[0], "");
+  EXPECT_THAT(Shown(), ElementsAre("TWO", "THREE"));
+}
+
+TEST_F(RadaLinkPopUpTest, EightSlatesHideTheAddWordEntryUntilOneGoes) {
+  Open();
+  AddWords({"aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh"});
+  EXPECT_FALSE(PopUp().AddWordGameObject->IsActive());
+  PopUp().AddNewSlate();
+  EXPECT_EQ(PopUp().currentAmountOfWords, 8);
+  Slates()[3]->RemoveSlate();
+  EXPECT_TRUE(PopUp().AddWordGameObject->IsActive());
+  EXPECT_THAT(Shown(), ElementsAre("AA", "BB", "CC", "EE", "FF", "GG", "HH"));
+}
+
+TEST_F(RadaLinkPopUpTest, SendCountsWordsNotSlates) {
+  RadaLinkPopUp& popUp = Open();
+  popUp.searchRun = [](const PuzzleParameters&) { return std::optional<int>(5); };
+  AddWords({"house"});
+  popUp.AddNewSlate();  // left empty
+  popUp.Send();
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_WORDS>")));
+  EXPECT_FALSE(popUp.CurrentSearch());
+
+  AddWords({"tree"});
+  popUp.Send();
+  EXPECT_TRUE(popUp.CurrentSearch());
+  EXPECT_THAT(popUp.WordsToSend(), ElementsAre("HOUSE", "TREE"));
+}
+
+TEST_F(RadaLinkPopUpTest, WordsTooManyForTheirGridAreRefusedBeforeAnySearch) {
+  RadaLinkPopUp& popUp = Open();
+  AddWords({"ab", "cd"});
+  popUp.Send();
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_PUZZLE_INVALID>")));
+  EXPECT_FALSE(popUp.CurrentSearch());
+}
+
+TEST_F(RadaLinkPopUpTest, OfTwoQuickSendsOnlyTheSecondIsSearchedAndSent) {
+  RadaLinkPopUp& popUp = Open();
+  popUp.searchRun = Held(11);
+  AddWords({"house", "tree"});
+  popUp.Send();
+  Edit(*Slates()[1], "garden");
+  popUp.Send();
+  Release();
+  AwaitSearch();
+  RunSeconds(0.5);
+  // The placeholder link service is offline: one send went out, and it failed there.
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_NET_ERROR>")));
+  ASSERT_FALSE(searched.empty());
+  EXPECT_THAT(searched.back(), ElementsAre("HOUSE", "GARDEN"));
+  EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
+}
+
+TEST_F(RadaLinkPopUpTest, ASearchOverTheTimeLimitIsAbandonedAndNeverReports) {
+  RadaLinkPopUp& popUp = Open();
+  popUp.searchRun = Held(11);
+  AddWords({"house", "tree"});
+  popUp.Send();
+  RunSeconds(2.9);
+  EXPECT_THAT(TakeToasts(), IsEmpty());
+  RunSeconds(0.2);
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_PUZZLE_INVALID>")));
+  // Its run now succeeds, too late to count.
+  Release();
+  RunSeconds(1);
+  EXPECT_THAT(TakeToasts(), IsEmpty());
+  EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
+}
+
+TEST_F(RadaLinkPopUpTest, AnExceptionOnTheWorkerIsTheInvalidPuzzleToast) {
+  RadaLinkPopUp& popUp = Open();
+  popUp.searchRun = [](const PuzzleParameters&) -> std::optional<int> {
+    throw std::invalid_argument("no direction");
+  };
+  AddWords({"house", "tree"});
+  popUp.Send();
+  AwaitSearch();
+  RunSeconds(0.5);
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_PUZZLE_INVALID>")));
+}
+
+TEST_F(RadaLinkPopUpTest, TheNameComesFromTheAnonymousTextAndFollowsTheField) {
+  RadaLinkPopUp& popUp = Open();
+  EXPECT_EQ(popUp.Username, Text("<ANONYMOUS>"));
+  EXPECT_EQ(popUp.NameSlate->inputField->text, Text("<ANONYMOUS>"));
+  Edit(*popUp.NameSlate, "");
+  EXPECT_EQ(popUp.Username, "");
+}
+
+TEST_F(RadaLinkPopUpTest, ClosingWaitsForTheEntranceAndKeepsTheWords) {
+  PopUp_Template::ShowAdvancedPopUp("RadaLinkPopUp");
+  RadaLinkPopUp& popUp = PopUp();
+  EXPECT_FALSE(popUp.clickable);
+  popUp.ClosePopUp();
+  RunSeconds(0.6);
+  ASSERT_TRUE(popUp.Owner().IsActive());
+  AddWords({"house", "tree"});
+  popUp.ClosePopUp();
+  RunSeconds(1);
+  EXPECT_FALSE(popUp.Owner().IsActive());
+
+  Open();
+  EXPECT_THAT(Shown(), ElementsAre("HOUSE", "TREE"));
+}
+
+}  // namespace
+}  // namespace game
