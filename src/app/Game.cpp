@@ -22,6 +22,11 @@ void Report(engine::Log::Level level, const std::string& message) {
 
 }  // namespace
 
+std::filesystem::path Game::DataFolder(const Options& options) {
+  return options.dataFolder.empty() ? platform::UserDataFolder("wordsearch")
+                                    : absolute(options.dataFolder);
+}
+
 Game::Game(const Options& options) {
   const std::filesystem::path assets = platform::ProgramFolder() / "assets";
   if (!is_directory(assets)) {
@@ -31,10 +36,9 @@ Game::Game(const Options& options) {
   if (!options.extraAssets.empty()) engine::Resources::Mount(options.extraAssets);
 
   platform::DescribeDevice(options.deviceFile);
-  platform::Device::Current().dataFolder = options.dataFolder.empty()
-                                               ? platform::UserDataFolder("wordsearch")
-                                               : absolute(options.dataFolder);
+  platform::Device::Current().dataFolder = DataFolder(options);
   dataFolder_.emplace(platform::Device::Current().dataFolder);
+  handOver_.emplace(platform::Device::Current().dataFolder);
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
 
   engine::Log::Written.Add(&Report);

@@ -3,6 +3,7 @@
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -79,6 +80,7 @@
 #include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
 #include "screens/Widgets/calTOButton.h"
+#include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -207,6 +209,7 @@ void RegisterTypes() {
 
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();
+  Types::Register<RadaLinkSceneReady>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -227,6 +230,7 @@ void AttachModules() {
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
+  Attach<DynamicLinksZelkor::DynamicLinksZelkorInitializer>();
 
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
