@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include <system_error>
+
 #include "app/Registry.h"
+#include "engine/base/Log.h"
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/Scenes.h"
 #include "platform/CrashReporter.h"
@@ -38,7 +41,12 @@ Game::Game(const Options& options) {
   platform::DescribeDevice(options.deviceFile);
   platform::Device::Current().dataFolder = DataFolder(options);
   dataFolder_.emplace(platform::Device::Current().dataFolder);
-  handOver_.emplace(platform::Device::Current().dataFolder);
+  try {
+    handOver_.emplace(platform::Device::Current().dataFolder);
+  } catch (const std::system_error& error) {
+    // Links still come on the command line; only a second launch cannot give one.
+    engine::Log::Warning(std::string("a second launch cannot hand links over: ") + error.what());
+  }
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
 
   engine::Log::Written.Add(&Report);

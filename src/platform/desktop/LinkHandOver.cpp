@@ -58,18 +58,23 @@ bool Printable(std::string_view link) {
 }  // namespace
 
 LinkHandOver::LinkHandOver(const std::filesystem::path& folder) {
-  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) Fail("cannot open the data folder");
-  socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (socket_ < 0 || pipe2(wake_, O_CLOEXEC) < 0) Fail("cannot listen for links");
-  // A name left by a game that died is stale: this process has the folder now.
-  unlinkat(folder_, kSocketName, 0);
-  const sockaddr_un address = AddressIn(folder_);
-  if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0 ||
-      fchmodat(folder_, kSocketName, S_IRUSR | S_IWUSR, 0) < 0 || listen(socket_, 4) < 0) {
-    Fail("cannot listen for links");
+  try {
+    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) Fail("cannot open the data folder");
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket_ < 0 || pipe2(wake_, O_CLOEXEC) < 0) Fail("cannot listen for links");
+    // A name left by a game that died is stale: this process has the folder now.
+    unlinkat(folder_, kSocketName, 0);
+    const sockaddr_un address = AddressIn(folder_);
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0 ||
+        fchmodat(folder_, kSocketName, S_IRUSR | S_IWUSR, 0) < 0 || listen(socket_, 4) < 0) {
+      Fail("cannot listen for links");
+    }
+    listener_ = std::thread(&LinkHandOver::Listen, this);
+  } catch (...) {
+    Close();
+    throw;
   }
-  listener_ = std::thread(&LinkHandOver::Listen, this);
 }
 
 LinkHandOver::~LinkHandOver() {
@@ -78,9 +83,14 @@ LinkHandOver::~LinkHandOver() {
     (void)!write(wake_[1], &stop, 1);
     listener_.join();
   }
-  if (folder_ >= 0) unlinkat(folder_, kSocketName, 0);
-  for (const int descriptor : {socket_, wake_[0], wake_[1], folder_}) {
-    if (descriptor >= 0) close(descriptor);
+  Close();
+}
+
+void LinkHandOver::Close() {
+  if (folder_ >= 0 && socket_ >= 0) unlinkat(folder_, kSocketName, 0);
+  for (int* descriptor : {&socket_, &wake_[0], &wake_[1], &folder_}) {
+    if (*descriptor >= 0) close(*descriptor);
+    *descriptor = -1;
   }
 }
 

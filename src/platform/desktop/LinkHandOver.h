@@ -24,6 +24,7 @@ class LinkHandOver {
   static bool Send(const std::filesystem::path& folder, std::string_view link);
 
  private:
+  void Close();
   void Listen();
   void Serve(int connection);
 
