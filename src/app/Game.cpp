@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include <system_error>
+
 #include "app/Registry.h"
+#include "engine/base/Log.h"
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/Scenes.h"
 #include "platform/CrashReporter.h"
@@ -22,6 +25,11 @@ void Report(engine::Log::Level level, const std::string& message) {
 
 }  // namespace
 
+std::filesystem::path Game::DataFolder(const Options& options) {
+  return options.dataFolder.empty() ? platform::UserDataFolder("wordsearch")
+                                    : absolute(options.dataFolder);
+}
+
 Game::Game(const Options& options) {
   const std::filesystem::path assets = platform::ProgramFolder() / "assets";
   if (!is_directory(assets)) {
@@ -31,10 +39,14 @@ Game::Game(const Options& options) {
   if (!options.extraAssets.empty()) engine::Resources::Mount(options.extraAssets);
 
   platform::DescribeDevice(options.deviceFile);
-  platform::Device::Current().dataFolder = options.dataFolder.empty()
-                                               ? platform::UserDataFolder("wordsearch")
-                                               : absolute(options.dataFolder);
+  platform::Device::Current().dataFolder = DataFolder(options);
   dataFolder_.emplace(platform::Device::Current().dataFolder);
+  try {
+    handOver_.emplace(platform::Device::Current().dataFolder);
+  } catch (const std::system_error& error) {
+    // Links still come on the command line; only a second launch cannot give one.
+    engine::Log::Warning(std::string("a second launch cannot hand links over: ") + error.what());
+  }
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
 
   engine::Log::Written.Add(&Report);

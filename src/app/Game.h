@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/LinkHandOver.h"
 
 namespace app {
 
@@ -18,9 +19,14 @@ class Game {
 
   engine::Engine& Engine() { return engine_; }
 
+  /// Where the options keep the saves.
+  static std::filesystem::path DataFolder(const Options& options);
+
  private:
   /// Outlives the engine, whose last hooks may save.
   std::optional<platform::FolderLock> dataFolder_;
+  /// A second launch on the folder gives its link here.
+  std::optional<platform::LinkHandOver> handOver_;
   engine::Engine engine_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "core/Trace.h"
 #include "engine/base/Log.h"
+#include "platform/desktop/LinkHandOver.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/Speakers.h"
@@ -39,6 +40,12 @@ int RunProgram(const std::function<void()>& body) {
 }
 
 void PlayInWindow(const Options& options) {
+  // The game that has the saves opens the link; a second one would only be refused them.
+  if (!options.link.empty() &&
+      platform::LinkHandOver::Send(Game::DataFolder(options), options.link)) {
+    std::printf("wordsearch: the link went to the game that is already running\n");
+    return;
+  }
   platform::Window window("Word Search", options.size);
   platform::Speakers speakers;
   Game game(options);

@@ -8,6 +8,7 @@
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "GameFlow/RadaLink/OpenRadaLink.h"
+#include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "GameFlow/RadaLink/RadaLinkRedirects.h"
 #include "GameFlow/RadaLink/RadaLinkWordSlate.h"
@@ -90,6 +91,7 @@
 #include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
 #include "screens/Widgets/calTOButton.h"
+#include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
@@ -221,6 +223,7 @@ void RegisterTypes() {
   Types::Register<CustomGamePanelManager, CustomGamePanelManager_PopUp, CustomGamePopUpButton,
                   OpenPhraseGame, OpenRadaLink>();
   Types::Register<RadaLinkPopUp, RadaLinkWordSlate, RadaLinkRedirects>();
+  Types::Register<RadaLinkSceneReady>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -241,6 +244,7 @@ void AttachModules() {
   Attach<Firebase_TemplateInitializer, AuthInitializer, FirebaseCloudMessagingInitializer,
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
+  Attach<DynamicLinksZelkor::DynamicLinksZelkorInitializer>();
 
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();

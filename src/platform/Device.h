@@ -21,6 +21,8 @@ struct Device {
   /// Such as "DE"; empty if unknown.
   std::string country;
   bool reachable = true;
+  /// How the link service answers a request for a link: "answer", "fail" or "cancel".
+  std::string linkService = "answer";
   /// An object of key to value, the address of one, or null.
   engine::Json remoteConfig;
   /// Where saves belong. It may not exist yet.

@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "platform/Device.h"
 #include "platform/LinkInbox.h"
+#include "platform/LinkService.h"
 #include "services/Linker/Linker.h"
 
 namespace journeys {
@@ -75,12 +76,16 @@ TEST_F(LaunchTest, TheGameLearnsItsDeviceAndLinks) {
   SetDevice(R"({"language": "es", "timeZone": "Asia/Tokyo"})");
   setup.link = "https://example.com/first";
   Launch([&](Player& player) {
+    // Once the game runs, the link service hands over what it is given; the launch link is gone.
+    player.Run(2);
+    std::vector<std::string> received;
+    platform::LinkService::Current().Subscribe(
+        "", [&](const std::string& url) { received.push_back(url); });
     player.ReceiveLink("https://example.com/second");
     EXPECT_EQ(platform::Device::Current().language, "es");
     EXPECT_EQ(platform::Device::Current().dataFolder, setup.dataFolder);
     EXPECT_EQ(engine::Clock::UtcOffset(engine::Clock::Now()), 9h);
-    EXPECT_EQ(platform::LinkInbox::Take(), "https://example.com/first");
-    EXPECT_EQ(platform::LinkInbox::Take(), "https://example.com/second");
+    EXPECT_THAT(received, testing::ElementsAre("https://example.com/second"));
     EXPECT_EQ(platform::LinkInbox::Take(), std::nullopt);
   });
 }

@@ -37,3 +37,10 @@ coproc first { exec "$build/wordsearch-driver"; }
 echo look >&"${first[1]}"
 read -r <&"${first[0]}"
 refused "already running" "$build/wordsearch-driver"
+
+# A second launch with a link gives it to the game that has the folder, and ends.
+env -u DISPLAY timeout 60 "$build/wordsearch" "http://wordsearch.example/playws?rada=1" >out.log 2>&1 ||
+  fail "the link was not handed over"
+grep -q "went to the game that is already running" out.log || fail "the hand-over was not told"
+echo look >&"${first[1]}"
+read -r <&"${first[0]}"

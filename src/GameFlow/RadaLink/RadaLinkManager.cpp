@@ -1,27 +1,96 @@
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 
+#include "GameFlow/GameFlow_RadaLink.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager_Template.h"
+#include "GameFlow/RadaLink/SharedPuzzleCheck.h"
+#include "core/Modules/ZelkorController.h"
+#include "core/Trace.h"
+#include "ui/PopUps/PopUpResponse.h"
+#include "ui/PopUps/PopUp_Template.h"
+
 namespace game {
 
-// Placeholders until shared links are built: no link is ever held, so the splash is simply over.
-void RadaLinkManager::Initialize() {}
-void RadaLinkManager::OnDynamicLink(const std::string&, const std::string&) {}
-void RadaLinkManager::RadaLinkRecieved(const RadaLinkData&) {}
-bool RadaLinkManager::isAppReady() { return true; }
-bool RadaLinkManager::isSplashLinkBeingDelayed() { return false; }
+void RadaLinkManager::Initialize() {
+  DynamicLinksZelkorManager::OnDynamicLinkRecieved.Add(this, &RadaLinkManager::OnDynamicLink);
+  OnRadaLinkRecieved.Add(this, &RadaLinkManager::RadaLinkRecieved);
+}
+
+void RadaLinkManager::OnDisabled() {
+  DynamicLinksZelkorManager::OnDynamicLinkRecieved.Remove(this, &RadaLinkManager::OnDynamicLink);
+  OnRadaLinkRecieved.Remove(this, &RadaLinkManager::RadaLinkRecieved);
+}
+
+void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string& payload) {
+  if (prefix != PREFIX) return;
+  // Anyone can make a link, so it is read and checked before anything changes for it: one that
+  // fails is dropped here rather than held, where it would block the first board.
+  const auto data = RadaLinkData::FromJson(payload);
+  if (!data) return;
+  if (const std::string problem = SharedPuzzleCheck::Problem(*data); !problem.empty()) {
+    Trace::LogWarning("RadaLink: a received puzzle is dropped: " + problem);
+    return;
+  }
+  if (isAppReady()) {
+    Trace::Log("Received Radalink [Firing] " + prefix + " " + payload);
+    return OnRadaLinkRecieved.Emit(*data);
+  }
+  MakeRoomForLink();
+  Trace::Log("Received Radalink [Delaying] " + prefix + " " + payload);
+  WaitSplashLink.push_back(*data);
+}
+
+/// Closes what stands in the way, but the consent screen waits for the player, and what is open
+/// over it belongs to it.
+void RadaLinkManager::MakeRoomForLink() {
+  if (PopUp_Template::IsAdvancedPopUpActive(ConsentPopUp)) return;
+  PopUp_Template::CloseAllAdvancedPopUps();
+  PopUp_Template::CloseAllStandartPopUp(PopUpResponse::ClickOutside);
+}
+
+void RadaLinkManager::RadaLinkRecieved(const RadaLinkData& data) {
+  Trace::Log("RadaLink: Recieved from " + data.senderUsername + " puzzle: " + data.puzzleSignature);
+  GameFlow_RadaLink::GoToRadaLink(data.senderUsername, data.puzzleSignature, data.originalTime);
+}
+
+bool RadaLinkManager::isAppReady() {
+  return ZelkorController::RequiredZelkorsReady && !PopUp_Template::IsAnyPopUpActive() &&
+         !LoadingScreenManager_Template::InLoadingScreen && splashIsOver;
+}
+
+bool RadaLinkManager::isSplashLinkBeingDelayed() { return !WaitSplashLink.empty(); }
+
 void RadaLinkManager::ActivateSplashLink(std::function<void()> after) {
+  if (splashIsOver) {
+    if (after) after();
+    return;
+  }
+  splashIsOver = true;
+  if (isSplashLinkBeingDelayed()) return;
   if (after) after();
 }
+
 void RadaLinkManager::StallGameUntilRadaLinkPopUpIsClosed(
     GameController_Template::GCCheckParameters p) {
-  p.Callback(true, p.ID);
+  ActivateSplashLink([callback = p.Callback, id = p.ID] { callback(true, id); });
 }
-void RadaLinkManager::CreateLink(const RadaLinkData&,
-                                 std::function<void(DynamicLinksZelkor::ShortLinkResult)>,
-                                 std::function<void(std::string)> onFaulted) {
-  if (onFaulted) onFaulted("No internet");
+
+void RadaLinkManager::CreateLink(
+    const RadaLinkData& data,
+    std::function<void(DynamicLinksZelkor::ShortLinkResult)> onLinkCompleted,
+    std::function<void(std::string)> onFaulted) {
+  DynamicLinksZelkorManager::CreateLink(PREFIX, data.ToJson(), std::move(onLinkCompleted),
+                                        std::move(onFaulted));
 }
-void RadaLinkManager::OnUpdate() {}
-void RadaLinkManager::OnDisabled() {}
+
+void RadaLinkManager::OnUpdate() {
+  if (!WaitSplashLink.empty() && isAppReady()) DeliverHeld();
+}
+
+void RadaLinkManager::DeliverHeld() {
+  const std::vector<RadaLinkData> held = std::exchange(WaitSplashLink, {});
+  for (const RadaLinkData& data : held) OnRadaLinkRecieved.Emit(data);
+}
+
 void RadaLinkSceneReady::OnStart() { RadaLinkManager::ActivateSplashLink(); }
 
 }  // namespace game

@@ -18,6 +18,8 @@ namespace game {
 class RadaLinkManager : public engine::Component {
  public:
   static constexpr auto PREFIX = "rada";
+  /// The consent screen: what it stands at is not the player's answer, so a link never closes it.
+  static constexpr auto ConsentPopUp = "CMPPopUp";
 
   /// For every link that is delivered; the manager itself listens.
   static inline engine::Signal<const RadaLinkData&> OnRadaLinkRecieved;
@@ -46,6 +48,15 @@ class RadaLinkManager : public engine::Component {
  protected:
   void OnUpdate() override;
   void OnDisabled() override;
+
+ private:
+  /// Runs the deliveries held so far, in arrival order.
+  static void DeliverHeld();
+  static void MakeRoomForLink();
+
+  /// Links that passed their checks, waiting for the game to be ready.
+  static inline std::vector<RadaLinkData> WaitSplashLink;
+  static inline bool splashIsOver = false;
 };
 
 /// Placed in the scenes that come after the splash: its start ends the splash for shared links.

@@ -55,6 +55,7 @@ void ReadDescription(Device& device, const Json& description) {
     list("reachable", device.reachable);
     list("safeArea", safeArea);
     list("remoteConfig", device.remoteConfig);
+    list("links", device.linkService);
   };
   engine::ReadFields(fields, description, engine::ContentContext());
 
@@ -64,6 +65,10 @@ void ReadDescription(Device& device, const Json& description) {
     }
   });
   if (!safeArea.IsNull()) engine::Within("safeArea", [&] { SetSafeArea(safeArea); });
+  if (device.linkService != "answer" && device.linkService != "fail" &&
+      device.linkService != "cancel") {
+    description.At("links").Fail("expected \"answer\", \"fail\" or \"cancel\"");
+  }
   const Json& remote = device.remoteConfig;
   if (!remote.IsNull() && !remote.IsObject() && !remote.IsString()) {
     remote.Fail("remoteConfig: expected an object or an address");

@@ -34,7 +34,10 @@ class DynamicLinksZelkorManager : public engine::Component {
   /// (prefix, payload) of every received link that decodes, in the order of subscription.
   static inline engine::Signal<const std::string&, const std::string&> OnDynamicLinkRecieved;
 
+  /// Received links reach the listeners once the service gate is valid, which may be never.
   void Initialize();
+  /// The service's handler of received links.
+  void OnDynamicLink(const std::string& url);
 
   /// Answers through exactly one of the callbacks, maybe on another thread.
   static void CreateLink(const std::string& prefix, const std::string& payload,
@@ -51,9 +54,13 @@ class DynamicLinksZelkorManager : public engine::Component {
   void ClearAndroidData();
 
  protected:
+  void OnUpdate() override;
   void OnFocusChanged(bool focused) override;
   void OnDisabled() override;
   void OnDestroyed() override;
+
+ private:
+  void SubscribeToService();
 };
 
 class DynamicLinksZelkorInitializer final : public ZelkorModule<DynamicLinksZelkorInitializer> {
