@@ -204,8 +204,8 @@ TEST_F(RadaLinkPopUpTest, OfTwoQuickSendsOnlyTheSecondIsSearchedAndSent) {
   Release();
   AwaitSearch();
   RunSeconds(0.5);
-  // The placeholder link service is offline: one send went out, and it failed there.
-  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_NET_ERROR>")));
+  // One link was made and shared, which the desktop tells with one toast.
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SHARE_COPIED>")));
   ASSERT_FALSE(searched.empty());
   EXPECT_THAT(searched.back(), ElementsAre("HOUSE", "GARDEN"));
   EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
