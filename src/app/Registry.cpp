@@ -3,6 +3,10 @@
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/Splash/ZelkorSplashInitializer.h"
+#include "GameFlow/Splash/ZelkorSplashLoadingTextAnim.h"
+#include "GameFlow/Splash/ZelkorSplashMoreGames.h"
+#include "GameFlow/Splash/ZelkorSplashVideoPlay.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -207,6 +211,7 @@ void RegisterTypes() {
 
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();
+  Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -250,6 +255,7 @@ void AttachModules() {
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
+  Attach<ZelkorSplashInitializer>();
 }
 
 }  // namespace app
