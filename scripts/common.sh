@@ -5,8 +5,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(
   g++ cmake ninja-build ccache pkgconf
   libbenchmark-dev libcli11-dev libcurl4-openssl-dev libfmt-dev libfreetype-dev libgmock-dev
-  libgtest-dev libharfbuzz-dev libhowardhinnant-date-dev libopenal-dev libsdl2-dev
-  libsdl2-image-dev libssl-dev libutf8proc-dev nlohmann-json3-dev
+  libgtest-dev libharfbuzz-dev libhowardhinnant-date-dev libogg-dev libopenal-dev libsdl2-dev
+  libsdl2-image-dev libssl-dev libtheora-dev libutf8proc-dev nlohmann-json3-dev
   ca-certificates fonts-manrope tzdata xdg-utils
 )
 

@@ -12,6 +12,10 @@
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "GameFlow/RadaLink/RadaLinkRedirects.h"
 #include "GameFlow/RadaLink/RadaLinkWordSlate.h"
+#include "GameFlow/Splash/ZelkorSplashInitializer.h"
+#include "GameFlow/Splash/ZelkorSplashLoadingTextAnim.h"
+#include "GameFlow/Splash/ZelkorSplashMoreGames.h"
+#include "GameFlow/Splash/ZelkorSplashVideoPlay.h"
 #include "core/BasicTools/BasicInitializers.h"
 #include "core/DoOnEnable.h"
 #include "core/Modules/ZelkorController.h"
@@ -224,6 +228,7 @@ void RegisterTypes() {
                   OpenPhraseGame, OpenRadaLink>();
   Types::Register<RadaLinkPopUp, RadaLinkWordSlate, RadaLinkRedirects>();
   Types::Register<RadaLinkSceneReady>();
+  Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
@@ -268,6 +273,7 @@ void AttachModules() {
 
   // GameFlow
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
+  Attach<ZelkorSplashInitializer>();
   Attach<CustomGameInitializer, PhraseGameInitializer>();
 
   // daily

@@ -27,6 +27,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Time.h"
 #include "engine/text/TextInput.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ void Engine::Notify(Hook hook, Args... args) {
 }
 
 Engine::Engine() {
-  Types::Register<Animator, AudioSource>();
+  Types::Register<Animator, AudioSource, VideoPlayer>();
   Types::Register<Camera, Canvas, CanvasScaler, CanvasGroup, Clip>();
   Types::Register<Image, RawImage, Blocker, Shine, Line, Particles>();
   Types::Register<Button, ScrollView, ScrollBar>();

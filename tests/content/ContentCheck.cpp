@@ -20,6 +20,7 @@
 #include "engine/scenes/Styles.h"
 #include "engine/scenes/TreeLoader.h"
 #include "engine/text/Font.h"
+#include "engine/video/VideoClip.h"
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationPrefs.h"
 
@@ -271,6 +272,8 @@ class Check {
              [](const std::string& name) { return engine::Sprite::LoadAsset(name) != nullptr; });
     LoadEach("sounds", ".wav",
              [](const std::string& name) { return engine::AudioClip::LoadAsset(name) != nullptr; });
+    LoadEach("videos", ".ogv",
+             [](const std::string& name) { return engine::VideoClip::LoadAsset(name) != nullptr; });
   }
 
   // The sounds ------------------------------------------------------------------------------------
