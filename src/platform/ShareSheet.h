@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,22 +37,29 @@ class ShareSheet : public Service<ShareSheet> {
   }
 };
 
-/// Opens nothing, for when no person is playing.
+/// Keeps every request, for when no person is playing; it opens nothing, or hands each on to the
+/// sheet that it is given.
 class RecordingShareSheet final : public ShareSheet {
  public:
   /// Without a folder, captures go where the desktop puts them, beside the saves.
   explicit RecordingShareSheet(std::filesystem::path cacheFolder = {})
       : cacheFolder_(std::move(cacheFolder)) {}
+  explicit RecordingShareSheet(std::unique_ptr<ShareSheet> next) : next_(std::move(next)) {}
 
   std::vector<Request> requests;
 
-  void Open(Request request) override { requests.push_back(std::move(request)); }
+  void Open(Request request) override {
+    requests.push_back(request);
+    if (next_) next_->Open(std::move(request));
+  }
   std::filesystem::path CacheFolder() override {
+    if (next_) return next_->CacheFolder();
     return cacheFolder_.empty() ? DefaultCacheFolder() : cacheFolder_;
   }
 
  private:
   std::filesystem::path cacheFolder_;
+  std::unique_ptr<ShareSheet> next_;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "platform/Opener.h"
+#include "platform/ShareSheet.h"
 
 namespace driver {
 
@@ -56,6 +57,11 @@ class Player : public engine::Tracked {
   engine::Bitmap Shot() const;
   /// The addresses that the game has tried to open since the last call. None is really opened.
   std::vector<std::string> TakeOpened() { return std::exchange(opener_.addresses, {}); }
+  /// What the game has shared since the last call. Without a window there is no clipboard, but the
+  /// player is told as a window's player would be.
+  std::vector<platform::ShareSheet::Request> TakeShared() {
+    return std::exchange(shareSheet_.requests, {});
+  }
 
   /// Closes the window.
   void Quit();
@@ -78,6 +84,9 @@ class Player : public engine::Tracked {
   bool minimised_ = false;
   std::vector<std::string> problems_;
   platform::RecordingOpener& opener_ = platform::Opener::Replace<platform::RecordingOpener>();
+  platform::RecordingShareSheet& shareSheet_ =
+      platform::ShareSheet::Replace<platform::RecordingShareSheet>(
+          platform::ShareSheet::MakeNative());
   std::optional<app::Game> game_;
 };
 

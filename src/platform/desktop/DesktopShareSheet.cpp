@@ -14,10 +14,15 @@ namespace {
 class DesktopShareSheet final : public ShareSheet {
  public:
   void Open(Request request) override {
-    std::string told = request.copiedNotice;
-    if (!request.file.empty()) told += "\n" + request.file.filename().string();
-    if (!CopyToClipboard(request.text)) {
+    std::string told;
+    if (CopyToClipboard(request.text)) {
+      told = request.copiedNotice;
+    } else {
+      // The player is not told of a copy that was not made.
       engine::Log::Warning("The clipboard cannot be written: " + std::string(SDL_GetError()));
+    }
+    if (!request.file.empty()) {
+      told += (told.empty() ? "" : "\n") + request.file.filename().string();
     }
     if (!told.empty()) Notices::Current().ShowToast(std::move(told));
   }

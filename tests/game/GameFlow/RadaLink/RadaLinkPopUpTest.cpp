@@ -9,6 +9,8 @@
 #include "engine/text/TextInput.h"
 #include "game/GameTest.h"
 #include "game/RecordingNotices.h"
+#include "platform/Device.h"
+#include "platform/ShareSheet.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -96,6 +98,8 @@ class RadaLinkPopUpTest : public GameTest {
   }
 
   RecordingNotices& notices = platform::Notices::Replace<RecordingNotices>();
+  platform::RecordingShareSheet& sheet =
+      platform::ShareSheet::Replace<platform::RecordingShareSheet>(DataFolder().Path() / "cache");
   bool ready = false;
   std::mutex mutex;
   std::condition_variable changed;
@@ -195,6 +199,7 @@ TEST_F(RadaLinkPopUpTest, WordsTooManyForTheirGridAreRefusedBeforeAnySearch) {
 }
 
 TEST_F(RadaLinkPopUpTest, OfTwoQuickSendsOnlyTheSecondIsSearchedAndSent) {
+  platform::Device::Current().reachable = false;
   RadaLinkPopUp& popUp = Open();
   popUp.searchRun = Held(11);
   AddWords({"house", "tree"});
@@ -204,8 +209,8 @@ TEST_F(RadaLinkPopUpTest, OfTwoQuickSendsOnlyTheSecondIsSearchedAndSent) {
   Release();
   AwaitSearch();
   RunSeconds(0.5);
-  // One link was made and shared, which the desktop tells with one toast.
-  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SHARE_COPIED>")));
+  // Offline, the one send that went out fails at the link service.
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_NET_ERROR>")));
   ASSERT_FALSE(searched.empty());
   EXPECT_THAT(searched.back(), ElementsAre("HOUSE", "GARDEN"));
   EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
@@ -261,6 +266,26 @@ TEST_F(RadaLinkPopUpTest, ClosingWaitsForTheEntranceAndKeepsTheWords) {
 
   Open();
   EXPECT_THAT(Shown(), ElementsAre("HOUSE", "TREE"));
+}
+
+TEST_F(RadaLinkPopUpTest, AMadeLinkIsSharedOnlyWhileTheScreenIsShown) {
+  RadaLinkPopUp& popUp = Open();
+  popUp.ClosePopUp();
+  RunSeconds(1);
+  ASSERT_FALSE(popUp.Owner().IsActive());
+  popUp.LinkToShare =
+      DynamicLinksZelkor::ShortLinkResult{.Url = "https://puzzles.example/p/1", .Warnings = {}};
+  RunSeconds(0.5);
+  EXPECT_THAT(sheet.requests, IsEmpty());
+
+  Open();
+  ASSERT_EQ(sheet.requests.size(), 1u);
+  EXPECT_EQ(sheet.requests[0].subject, "");
+  EXPECT_EQ(sheet.requests[0].title, "");
+  EXPECT_EQ(sheet.requests[0].text, Text("<SHARE_LINK_TEXT>") + "\nhttps://puzzles.example/p/1");
+  EXPECT_FALSE(popUp.LinkToShare);
+  RunSeconds(0.5);
+  EXPECT_EQ(sheet.requests.size(), 1u) << "a link is shared once";
 }
 
 }  // namespace
