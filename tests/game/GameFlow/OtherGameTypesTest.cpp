@@ -252,6 +252,16 @@ TEST_F(OtherGameTypesTest, TheSameDaysChallengeResumesAndAnotherDayStoresTheOldO
   EXPECT_TRUE(Saved("CalSession.dat"));
 }
 
+TEST_F(OtherGameTypesTest, AChallengeThatNeverStartedFinishesWithItsEventsAlone) {
+  const auto unplayed = challenge.ChallengeSession();
+  challenge.FinishSession(false);
+  EXPECT_EQ(events, "before:Calendar after:Calendar ") << "nothing to merge";
+  EXPECT_EQ(challenge.ChallengeSession(), unplayed);
+  EXPECT_TRUE(player->LevelHistory_Challenge.empty());
+  EXPECT_TRUE(Saved("CalSession.dat"));
+  EXPECT_TRUE(TakeLog().empty()) << "no warning of an unfinished session";
+}
+
 TEST_F(OtherGameTypesTest, ChallengesWonCountOncePerDateAndAWonAbortedEntryStillBeatsItsDay) {
   auto entry = [](int day, float beated, bool aborted) {
     LevelProfile_Challenge e(day, 2026, beated, LevelParameters(), 0, 0);
