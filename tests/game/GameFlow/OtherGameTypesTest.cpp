@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameFlow/CustomGame/OpenPhraseGame.h"
 #include "GameFlow/GEvent_GF_SceneChange.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
@@ -15,6 +16,7 @@
 #include "engine/objects/Object.h"
 #include "game/GameTest.h"
 #include "game/gameplay/Session/LevelMakingTest.h"
+#include "gameplay/GEvent_Game_FakeBG.h"
 #include "gameplay/Session/LevelSession.h"
 #include "puzzle/ScriptableBBDD/NO_DBREADER.h"
 #include "ui/Localization/Localization.h"
@@ -231,6 +233,26 @@ TEST_F(OtherGameTypesTest, ALanguageWithoutPhrasesOpensNoPhraseGame) {
   EXPECT_EQ(GameFlow::gameType(), GameType::Menu);
   EXPECT_EQ(phrase.PhraseSession(), english) << "the saved phrase waits for its language";
   EXPECT_THAT(TakeLog(), testing::Each(testing::HasSubstr("no phrases in DE")));
+}
+
+TEST_F(OtherGameTypesTest, ThePhraseButtonUncoversTheScreenWhereNoPhraseOpens) {
+  std::string covers;
+  GEvent_Game_FakeBG::RegisterListener(static_cast<const engine::Tracked*>(this),
+                                       [&covers](const GEvent_Game_FakeBG& event) {
+                                         covers += event.Active ? "on " : "off ";
+                                         if (event.OnFinish) event.OnFinish(1);
+                                       });
+  auto& button = engine::Object::Create("Phrase").Add<OpenPhraseGame>();
+  for (const auto& [language, expected] :
+       {std::pair{Language::German, "on off "}, std::pair{Language::French, "on "}}) {
+    GameFlow::SetGameType(GameType::Menu);
+    Localization::ChangeLanguage(language);
+    covers.clear();
+    button.OpenGame();
+    EXPECT_EQ(covers, expected) << "the menu is not left covered for good";
+  }
+  EXPECT_EQ(GameFlow::gameType(), GameType::Phrase);
+  EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("no phrases in DE")));
 }
 
 TEST_F(OtherGameTypesTest, TheSameDaysChallengeResumesAndAnotherDayStoresTheOldOneAborted) {
