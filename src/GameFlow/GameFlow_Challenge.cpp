@@ -61,13 +61,16 @@ void GameFlow_Challenge::AppendHistory(game::Profile& profile, const LevelSessio
 
 void GameFlow_Challenge::FinishSession(bool discardOldSession) {
   GEvent_GF_OnBeforeFinishSession(GameType::Calendar).FireEvent();
-  if (!ChallengeSession()->NewSession && discardOldSession) {
-    SessionDiscard(true);
-  } else {
-    SessionDispose();
+  // A session that never started has nothing to merge or store: only the events tell of it.
+  if (!ChallengeSession()->NewSession) {
+    if (discardOldSession) {
+      SessionDiscard(true);
+    } else {
+      SessionDispose();
+    }
   }
   GEvent_GF_OnAfterFinishSession(GameType::Calendar).FireEvent();
-  // Both ways leave a new session, which is kept in the file at once.
+  // Every way leaves a new session, which is kept in the file at once.
   SaveSession();
 }
 

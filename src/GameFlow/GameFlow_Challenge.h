@@ -28,8 +28,8 @@ class GameFlow_Challenge : public GameFlow_SessionFlow {
 
   void Initialize();
   void LoadSession();
-  /// Both finish events fire, even for a session that was new; a session that was not new goes to
-  /// the history unmerged when `discardOldSession`, and is disposed otherwise.
+  /// Both finish events fire, even for a session that was new, which is left as it is; one that
+  /// was not new goes to the history unmerged when `discardOldSession`, and is disposed otherwise.
   void FinishSession(bool discardOldSession);
 
   /// `CalLevelID` is the day of the year.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Extensions/Chance.h"
@@ -139,7 +140,13 @@ LevelSession::LevelSession(bool saveable, bool newSession, bool finishedSession,
 // Starts.
 
 void LevelSession::Generate(PuzzleParameters recipe, bool workerThread) {
-  PuzzleCreator::NoMainThread = workerThread;
+  // The flag chooses the generator for this build alone: whatever this thread draws next draws as
+  // it did before.
+  const bool wasNoMainThread = std::exchange(PuzzleCreator::NoMainThread, workerThread);
+  struct Restore {
+    bool value;
+    ~Restore() { PuzzleCreator::NoMainThread = value; }
+  } restore{wasNoMainThread};
   std::optional<PuzzleCreator> creator;
   try {
     creator.emplace(recipe);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameFlow/CustomGame/OpenPhraseGame.h"
 #include "GameFlow/GEvent_GF_SceneChange.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
@@ -15,6 +16,7 @@
 #include "engine/objects/Object.h"
 #include "game/GameTest.h"
 #include "game/gameplay/Session/LevelMakingTest.h"
+#include "gameplay/GEvent_Game_FakeBG.h"
 #include "gameplay/Session/LevelSession.h"
 #include "puzzle/ScriptableBBDD/NO_DBREADER.h"
 #include "ui/Localization/Localization.h"
@@ -233,6 +235,26 @@ TEST_F(OtherGameTypesTest, ALanguageWithoutPhrasesOpensNoPhraseGame) {
   EXPECT_THAT(TakeLog(), testing::Each(testing::HasSubstr("no phrases in DE")));
 }
 
+TEST_F(OtherGameTypesTest, ThePhraseButtonUncoversTheScreenWhereNoPhraseOpens) {
+  std::string covers;
+  GEvent_Game_FakeBG::RegisterListener(static_cast<const engine::Tracked*>(this),
+                                       [&covers](const GEvent_Game_FakeBG& event) {
+                                         covers += event.Active ? "on " : "off ";
+                                         if (event.OnFinish) event.OnFinish(1);
+                                       });
+  auto& button = engine::Object::Create("Phrase").Add<OpenPhraseGame>();
+  for (const auto& [language, expected] :
+       {std::pair{Language::German, "on off "}, std::pair{Language::French, "on "}}) {
+    GameFlow::SetGameType(GameType::Menu);
+    Localization::ChangeLanguage(language);
+    covers.clear();
+    button.OpenGame();
+    EXPECT_EQ(covers, expected) << "the menu is not left covered for good";
+  }
+  EXPECT_EQ(GameFlow::gameType(), GameType::Phrase);
+  EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("no phrases in DE")));
+}
+
 TEST_F(OtherGameTypesTest, TheSameDaysChallengeResumesAndAnotherDayStoresTheOldOneAborted) {
   challenge.GoToChallenge(60, 2026, LoadingMode::Sync);
   const auto first = challenge.ChallengeSession();
@@ -250,6 +272,16 @@ TEST_F(OtherGameTypesTest, TheSameDaysChallengeResumesAndAnotherDayStoresTheOldO
   EXPECT_EQ(player->amountOfChallengesPlayed, 2);
   EXPECT_EQ(challenge.ChallengeSession()->CalLevelID, 61);
   EXPECT_TRUE(Saved("CalSession.dat"));
+}
+
+TEST_F(OtherGameTypesTest, AChallengeThatNeverStartedFinishesWithItsEventsAlone) {
+  const auto unplayed = challenge.ChallengeSession();
+  challenge.FinishSession(false);
+  EXPECT_EQ(events, "before:Calendar after:Calendar ") << "nothing to merge";
+  EXPECT_EQ(challenge.ChallengeSession(), unplayed);
+  EXPECT_TRUE(player->LevelHistory_Challenge.empty());
+  EXPECT_TRUE(Saved("CalSession.dat"));
+  EXPECT_TRUE(TakeLog().empty()) << "no warning of an unfinished session";
 }
 
 TEST_F(OtherGameTypesTest, ChallengesWonCountOncePerDateAndAWonAbortedEntryStillBeatsItsDay) {

@@ -176,7 +176,7 @@ TEST_F(LevelSessionTest, ACustomGameBeyondTheListTakesItsLastRecipe) {
   }
 }
 
-TEST_F(LevelSessionTest, ASharedLinkGeneratesOffTheMainThreadAndTheNextStartGoesBack) {
+TEST_F(LevelSessionTest, ASharedLinkBuildsWithTheCreatorsOwnDrawsAndLeavesTheMainThreadsAlone) {
   const auto normal = Started([](LevelSession& s) { s.StartSession(2, 2, 0, false); });
   const std::string signature = normal->puzzle->originalFixedPuzzle.originalPuzzleParams.ToString();
   const auto linked = Started([&](LevelSession& s) {
@@ -185,10 +185,10 @@ TEST_F(LevelSessionTest, ASharedLinkGeneratesOffTheMainThreadAndTheNextStartGoes
     link.senderUsername = "ANA";
     s.StartSession(link, "Game");
   });
-  EXPECT_TRUE(PuzzleCreator::NoMainThread);
   EXPECT_EQ(linked->Used_Lang, "UN");
   EXPECT_EQ(linked->radaLink.senderUsername, "ANA");
-  Started([](LevelSession& s) { s.StartSession(1, 2025, "Calendar"); });
+  // What the main thread draws next, such as the seed of the next level, comes from the shared
+  // generator again.
   EXPECT_FALSE(PuzzleCreator::NoMainThread);
 }
 

@@ -1,3 +1,5 @@
+#include "GameFlow/GameFlow_Challenge.h"
+#include "GameFlow/GameFlow_CustomGame.h"
 #include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/TimeRegionSystem/TickController.h"
@@ -7,8 +9,15 @@
 #include "engine/text/Text.h"
 #include "game/GameTest.h"
 #include "gameplay/Session/LevelSession.h"
+#include "puzzle/Difficulty/AlgDiffInitialize.h"
+#include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
+#include "puzzle/Difficulty/AlgDiff_Legacy.h"
+#include "puzzle/ScriptableBBDD/BBDDManager.h"
+#include "puzzle/ScriptableBBDD/ScriptableBBDD.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
+#include "services/Gate/ServiceInitializers.h"
+#include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -200,6 +209,48 @@ TEST_F(SettingsPanelControllerTest, APhraseGameInALanguageWithoutPhrasesGoesBack
   EXPECT_THAT(flow.routes, IsEmpty()) << "nothing is discarded";
   EXPECT_EQ(phrase.PhraseSession(), session);
   EXPECT_EQ(GameFlow_Template::gameType(), GameType::Menu);
+}
+
+TEST_F(SettingsPanelControllerTest, ANewLanguageRestartsTheSameChallengeDayAndCustomDifficulty) {
+  // What a level needs to be made: the word database and the shipped remote configuration.
+  BBDDManager::Initialize(
+      engine::Resources::Load<ScriptableBBDD>(BBDDManager::prefsPathFromResources));
+  AlgDiff_Legacy::Initialize(flow.Profile);
+  StartModules<Firebase_TemplateInitializer, RemoteConfigInitializer, AlgDiffInitialize,
+               AlgDiffLegacy_Initializer>();
+  auto& challenge = flow.Owner().Add<GameFlow_Challenge>();
+  auto& custom = flow.Owner().Add<GameFlow_CustomGame>();
+  challenge.Initialize();
+  custom.Initialize();
+  challenge.GoToChallenge(60, 2026, LoadingMode::Sync);
+  custom.GoToNewCustomGame(8);
+  const struct {
+    GameType type;
+    std::shared_ptr<LevelSession> (*session)(GameFlow_Challenge&, GameFlow_CustomGame&);
+  } cases[] = {
+      {GameType::Calendar, [](auto& c, auto&) { return c.ChallengeSession(); }},
+      {GameType::Custom, [](auto&, auto& c) { return c.CustomSession(); }},
+  };
+  for (const auto& c : cases) {
+    const auto before = c.session(challenge, custom);
+    GameFlow_Template::SetGameType(c.type);
+    SettingsPanelController& panel = Open();
+    panel.Button_ChangeLanguage(true);
+    const std::string language =
+        Localization::LanguageShortCodes(Localization::SelectedLanguage()).front();
+    panel.ClosePopUp();
+    RunSeconds(0.6);
+    const auto after = c.session(challenge, custom);
+    EXPECT_TRUE(before->PlayerCannotWin);
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(after->puzzle);
+    EXPECT_EQ(after->puzzle->OriginalLang(), language);
+    EXPECT_EQ(std::pair(after->CalLevelID, after->CustomGameDiff),
+              std::pair(before->CalLevelID, before->CustomGameDiff));
+    EXPECT_EQ(GameFlow_Template::gameType(), c.type);
+  }
+  // The service's other screens have no purse here.
+  EXPECT_THAT(TakeLog(), testing::Each(testing::HasSubstr("CurrencyManager")));
 }
 
 }  // namespace
