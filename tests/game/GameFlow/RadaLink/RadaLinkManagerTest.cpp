@@ -2,6 +2,7 @@
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 #include "engine/base/Random.h"
+#include "engine/objects/World.h"
 #include "game/services/DynamicLinks/SharedLinksTest.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -158,6 +159,14 @@ TEST_F(RadaLinkSplashTest, AHeldLinkStopsTheFirstBoardAndTakesItsPlace) {
   RadaLinkManager::StallGameUntilRadaLinkPopUpIsClosed(
       {.Callback = [&](bool, int) { ++answered; }});
   EXPECT_EQ(answered, 1);
+}
+
+TEST_F(RadaLinkSplashTest, ALinkBeforeThePopUpServiceHasStartedWaitsWithoutAnError) {
+  engine::World::Find<PopUp_Template>(engine::Search::IncludeInactive)->Owner().Destroy();
+  RunFrames();
+  ASSERT_FALSE(PopUp_Template::i());
+  Receive(MadeLink({"Ana", SentSignature({"CASA", "PERRO"})}));
+  EXPECT_TRUE(RadaLinkManager::isSplashLinkBeingDelayed());
 }
 
 TEST_F(RadaLinkSplashTest, AForgedLinkDuringTheSplashLeavesTheFirstBoardFree) {
