@@ -1,9 +1,12 @@
+#include "GameFlow/GameFlow_RadaLink.h"
+#include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager_Template.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 #include "engine/base/Random.h"
 #include "engine/objects/World.h"
 #include "game/services/DynamicLinks/SharedLinksTest.h"
+#include "gameplay/Session/LevelSession.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace game {
@@ -33,6 +36,10 @@ TEST_F(RadaLinkManagerTest, WhatTheSenderMakesOpensAsTheSamePuzzle) {
   ASSERT_THAT(Senders(delivered), ElementsAre("Ana"));
   EXPECT_EQ(delivered[0].puzzleSignature, sent.puzzleSignature);
   EXPECT_EQ(delivered[0].originalTime, 0);
+  // The manager's own listener has the flow open it as a shared game.
+  EXPECT_EQ(GameFlow_Template::gameType(), GameType::RadaLink);
+  EXPECT_EQ(GameFlow_RadaLink::RadaLinkSession->radaLink.senderUsername, "Ana");
+  EXPECT_EQ(LevelSession::LastGeneratedSignature, sent.puzzleSignature);
 }
 
 TEST_F(RadaLinkManagerTest, EverySizeOfPuzzleThatTheSenderAllowsPasses) {
