@@ -32,7 +32,7 @@ void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string
   }
   if (isAppReady()) {
     Trace::Log("Received Radalink [Firing] " + prefix + " " + payload);
-    return OnRadaLinkRecieved.Emit(*data);
+    return Deliver(*data);
   }
   MakeRoomForLink();
   Trace::Log("Received Radalink [Delaying] " + prefix + " " + payload);
@@ -42,19 +42,25 @@ void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string
 /// Closes what stands in the way, but the consent screen waits for the player, and what is open
 /// over it belongs to it.
 void RadaLinkManager::MakeRoomForLink() {
-  if (PopUp_Template::IsAdvancedPopUpActive(ConsentPopUp)) return;
+  // Before the pop-up service has started, nothing is open.
+  if (!PopUp_Template::i() || PopUp_Template::IsAdvancedPopUpActive(ConsentPopUp)) return;
   PopUp_Template::CloseAllAdvancedPopUps();
   PopUp_Template::CloseAllStandartPopUp(PopUpResponse::ClickOutside);
 }
 
-void RadaLinkManager::RadaLinkRecieved(const RadaLinkData& data) {
+void RadaLinkManager::Deliver(const RadaLinkData& data) {
   Trace::Log("RadaLink: Recieved from " + data.senderUsername + " puzzle: " + data.puzzleSignature);
+  OnRadaLinkRecieved.Emit(data);
+}
+
+void RadaLinkManager::RadaLinkRecieved(const RadaLinkData& data) {
   GameFlow_RadaLink::GoToRadaLink(data.senderUsername, data.puzzleSignature, data.originalTime);
 }
 
 bool RadaLinkManager::isAppReady() {
-  return ZelkorController::RequiredZelkorsReady && !PopUp_Template::IsAnyPopUpActive() &&
-         !LoadingScreenManager_Template::InLoadingScreen && splashIsOver;
+  // The pop-up service is asked last: during the splash it may not have started.
+  return ZelkorController::RequiredZelkorsReady && splashIsOver &&
+         !LoadingScreenManager_Template::InLoadingScreen && !PopUp_Template::IsAnyPopUpActive();
 }
 
 bool RadaLinkManager::isSplashLinkBeingDelayed() { return !WaitSplashLink.empty(); }
@@ -88,7 +94,7 @@ void RadaLinkManager::OnUpdate() {
 
 void RadaLinkManager::DeliverHeld() {
   const std::vector<RadaLinkData> held = std::exchange(WaitSplashLink, {});
-  for (const RadaLinkData& data : held) OnRadaLinkRecieved.Emit(data);
+  for (const RadaLinkData& data : held) Deliver(data);
 }
 
 void RadaLinkSceneReady::OnStart() { RadaLinkManager::ActivateSplashLink(); }

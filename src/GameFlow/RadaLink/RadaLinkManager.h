@@ -50,6 +50,8 @@ class RadaLinkManager : public engine::Component {
   void OnDisabled() override;
 
  private:
+  /// Logs the link and tells every listener.
+  static void Deliver(const RadaLinkData& data);
   /// Runs the deliveries held so far, in arrival order.
   static void DeliverHeld();
   static void MakeRoomForLink();

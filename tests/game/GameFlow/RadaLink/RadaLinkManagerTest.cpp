@@ -1,8 +1,12 @@
+#include "GameFlow/GameFlow_RadaLink.h"
+#include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager_Template.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 #include "engine/base/Random.h"
+#include "engine/objects/World.h"
 #include "game/services/DynamicLinks/SharedLinksTest.h"
+#include "gameplay/Session/LevelSession.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace game {
@@ -32,6 +36,10 @@ TEST_F(RadaLinkManagerTest, WhatTheSenderMakesOpensAsTheSamePuzzle) {
   ASSERT_THAT(Senders(delivered), ElementsAre("Ana"));
   EXPECT_EQ(delivered[0].puzzleSignature, sent.puzzleSignature);
   EXPECT_EQ(delivered[0].originalTime, 0);
+  // The manager's own listener has the flow open it as a shared game.
+  EXPECT_EQ(GameFlow_Template::gameType(), GameType::RadaLink);
+  EXPECT_EQ(GameFlow_RadaLink::RadaLinkSession->radaLink.senderUsername, "Ana");
+  EXPECT_EQ(LevelSession::LastGeneratedSignature, sent.puzzleSignature);
 }
 
 TEST_F(RadaLinkManagerTest, EverySizeOfPuzzleThatTheSenderAllowsPasses) {
@@ -158,6 +166,14 @@ TEST_F(RadaLinkSplashTest, AHeldLinkStopsTheFirstBoardAndTakesItsPlace) {
   RadaLinkManager::StallGameUntilRadaLinkPopUpIsClosed(
       {.Callback = [&](bool, int) { ++answered; }});
   EXPECT_EQ(answered, 1);
+}
+
+TEST_F(RadaLinkSplashTest, ALinkBeforeThePopUpServiceHasStartedWaitsWithoutAnError) {
+  engine::World::Find<PopUp_Template>(engine::Search::IncludeInactive)->Owner().Destroy();
+  RunFrames();
+  ASSERT_FALSE(PopUp_Template::i());
+  Receive(MadeLink({"Ana", SentSignature({"CASA", "PERRO"})}));
+  EXPECT_TRUE(RadaLinkManager::isSplashLinkBeingDelayed());
 }
 
 TEST_F(RadaLinkSplashTest, AForgedLinkDuringTheSplashLeavesTheFirstBoardFree) {
