@@ -18,15 +18,15 @@ void ZelkorSplashInitializer::LoadZelkorSplash(std::function<void()> ready) {
   }
   if (!video) return ready();
 
-  engine::Handle<ZelkorSplashMoreGames> moreGames(video->Owner().Get<ZelkorSplashMoreGames>());
-  if (moreGames) {
-    moreGames->SetMoreGames(mode == ZelkorSplashModeEnum::SplashNMoreGames,
-                            settings->StartMoreGamesAnim, settings->PlayStoreLink,
-                            settings->PlayStoreBackUpLink);
+  // The button is set up only when it is asked for; it stays as the scene has it otherwise.
+  engine::Handle<ZelkorSplashMoreGames> moreGames;
+  if (mode == ZelkorSplashModeEnum::SplashNMoreGames) {
+    moreGames = video->Owner().Get<ZelkorSplashMoreGames>();
   }
-  const bool withButton = mode == ZelkorSplashModeEnum::SplashNMoreGames && moreGames;
   const ZelkorSplashEndAnimationConfig end = settings->SplashEndAnimation;
-  if (withButton) {
+  if (moreGames) {
+    moreGames->SetMoreGames(true, settings->StartMoreGamesAnim, settings->PlayStoreLink,
+                            settings->PlayStoreBackUpLink);
     ZelkorSplashVideoPlay::VideoEnded.Add(&*moreGames, [moreGames, end] {
       if (moreGames) moreGames->EndAnimation(end);
     });

@@ -1,12 +1,12 @@
 #include "GameFlow/Splash/ZelkorSplashMoreGames.h"
 
-#include "core/Trace.h"
 #include "engine/graphics/Graphic.h"
 #include "engine/objects/Actions.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/References.h"
 #include "engine/tasks/Waits.h"
-#include "platform/Opener.h"
+#include "services/Analytics/Analytics_Template.h"
+#include "services/Linker/TwoTries.h"
 
 namespace game {
 
@@ -53,25 +53,10 @@ void ZelkorSplashMoreGames::EndAnimation(ZelkorSplashEndAnimationConfig config) 
 }
 
 void ZelkorSplashMoreGames::ClickMoreGames() {
+  if (const auto analytics = Analytics_Template::i()) analytics->LaunchAnalytic("MoreGamesClicked");
   if (inMoreGames) return;
-  Start(TryLinks(kWaitForSecondLink));
-}
-
-engine::Task ZelkorSplashMoreGames::TryLinks(float wait) {
-  inMoreGames = true;
-  IsAppLeft = false;
-  platform::Opener::Current().Open(mainLink);
-  Trace::Log("MoreGames: Trying To Go To: " + mainLink);
-
-  co_await engine::Seconds(wait);
-  Trace::LogFormat("MoreGames: Waited {0} seconds", wait);
-  if (std::exchange(IsAppLeft, false)) {
-    Trace::Log("MoreGames: User is Out of App, First Link worked!");
-  } else {
-    Trace::Log("MoreGames: First Link Failed!, using Second URL: " + backUpLink);
-    platform::Opener::Current().Open(backUpLink);
-  }
-  inMoreGames = false;
+  Start(OpenTwoTries("MoreGames", &inMoreGames, &IsAppLeft, mainLink, backUpLink,
+                     kWaitForSecondLink));
 }
 
 void ZelkorSplashMoreGames::SetAlpha(float alpha) {

@@ -26,7 +26,7 @@ class ZelkorSplashMoreGames final : public ZelkorSplashAnimation {
   std::string backUpLink = ZelkorSplashRC().PlayStoreBackUpLink;
   /// An address is being tried.
   bool inMoreGames = false;
-  /// The player has left the game since the try began.
+  /// The player has left the game since the try began: paused it, or on a desktop, left its window.
   bool IsAppLeft = false;
 
   /// Keeps the addresses; with `active` the button fades in after its delay, else it is hidden.
@@ -44,9 +44,10 @@ class ZelkorSplashMoreGames final : public ZelkorSplashAnimation {
 
  private:
   void OnPauseChanged(bool paused) override { IsAppLeft |= paused; }
+  /// On a desktop, what opens takes the focus but leaves the game running.
+  void OnFocusChanged(bool focused) override { IsAppLeft |= !focused; }
 
   engine::Task FadeIn(ZelkorSplashStartMoreGamesAnimConfig config);
-  engine::Task TryLinks(float wait);
   void SetAlpha(float alpha);
 
   engine::TaskHandle fadeIn_;

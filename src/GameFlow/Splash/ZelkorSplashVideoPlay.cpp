@@ -1,5 +1,9 @@
 #include "GameFlow/Splash/ZelkorSplashVideoPlay.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "GameFlow/Splash/ZelkorSplashLoadingTextAnim.h"
 #include "GameFlow/Splash/ZelkorSplashMoreGames.h"
 #include "core/Trace.h"
@@ -9,6 +13,7 @@
 #include "engine/records/Record.h"
 #include "engine/tasks/Waits.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/Http.h"
 
 namespace game {
 
@@ -36,6 +41,31 @@ void ZelkorSplashVideoPlay::SetCallback(FinishCallback callback) {
 
 void ZelkorSplashVideoPlay::SetClip(std::shared_ptr<engine::VideoClip> clip) {
   if (videoPlayer) videoPlayer->clip = std::move(clip);
+}
+
+void ZelkorSplashVideoPlay::SetClip(std::string url, std::function<void()> prepared,
+                                    std::function<void(const std::string&)> error) {
+  Start(Prepare(std::move(url), std::move(prepared), std::move(error)));
+}
+
+engine::Task ZelkorSplashVideoPlay::Prepare(std::string url, std::function<void()> prepared,
+                                            std::function<void(const std::string&)> error) {
+  // Larger than a splash clip needs to be.
+  constexpr std::size_t kLargestClip = 16 << 20;
+  platform::HttpRequest request(url, {.bodyBytes = kLargestClip});
+  co_await engine::Until([&] { return request.Done(); });
+  const platform::HttpResponse& response = request.Response();
+  try {
+    if (!response.Succeeded()) {
+      throw std::runtime_error(response.error.empty() ? fmt::format("status {}", response.status)
+                                                      : response.error);
+    }
+    SetClip(std::make_shared<engine::VideoClip>(response.body, engine::Place::In(url)));
+  } catch (const std::exception& failure) {
+    if (error) error("Failed retrieving from URL: " + url + " Error: " + failure.what());
+    co_return;
+  }
+  if (prepared) prepared();
 }
 
 void ZelkorSplashVideoPlay::SetVideoPlayerAlpha(float alpha) {

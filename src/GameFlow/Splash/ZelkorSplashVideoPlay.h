@@ -46,16 +46,21 @@ class ZelkorSplashVideoPlay final : public ZelkorSplashAnimation {
                    FinishCallback callback);
   void SetCallback(FinishCallback callback);
   void SetClip(std::shared_ptr<engine::VideoClip> clip);
+  /// Fetches the clip at `url` (http or https) in later frames and makes it the player's: then
+  /// calls `prepared` once, or `error` once with what went wrong.
+  void SetClip(std::string url, std::function<void()> prepared,
+               std::function<void(const std::string&)> error);
   void SetVideoPlayerAlpha(float alpha);
 
   void ListFields(engine::FieldList& list) override;
 
  private:
   engine::Task LoadAndPlay(std::string path);
+  engine::Task Prepare(std::string url, std::function<void()> prepared,
+                       std::function<void(const std::string&)> error);
   void Play();
   void Error(const std::string& error);
   void EndReached();
-  void EndReachedAndAnimated();
   engine::Task Close();
   void SetBackdrop(engine::Color color);
 

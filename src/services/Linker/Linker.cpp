@@ -1,9 +1,8 @@
 #include "services/Linker/Linker.h"
 
-#include "core/Trace.h"
 #include "engine/objects/Actions.h"
-#include "engine/tasks/Waits.h"
 #include "platform/Opener.h"
+#include "services/Linker/TwoTries.h"
 
 namespace game {
 
@@ -40,21 +39,8 @@ void Linker_Template::StartTwoTries(std::string firstURL, std::string secondURL)
 }
 
 engine::Task Linker_Template::OpenShare(std::string firstURL, std::string secondURL, float wait) {
-  if (Sharing) co_return;
-  Sharing = true;
-  IsAppLeft = false;
-  Opener::Current().Open(firstURL);
-  Trace::Log("Linker: Trying To Go To: " + firstURL);
-
-  co_await engine::Seconds(wait);
-  Trace::LogFormat("Linker: Waited {0} seconds", wait);
-  if (std::exchange(IsAppLeft, false)) {
-    Trace::Log("Linker: User is Out of App, First Link worked!");
-  } else {
-    Trace::Log("Linker: First Link Failed!, using Second URL: " + secondURL);
-    Opener::Current().Open(secondURL);
-  }
-  Sharing = false;
+  return OpenTwoTries("Linker", &Sharing, &IsAppLeft, std::move(firstURL), std::move(secondURL),
+                      wait);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "GameFlow/Splash/ZelkorSplashInitializer.h"
 #include "GameFlow/Splash/ZelkorSplashLoadingTextAnim.h"
@@ -9,10 +11,16 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RawImage.h"
+#include "engine/scenes/Resources.h"
 #include "engine/tasks/Time.h"
 #include "engine/text/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/GameTest.h"
+#include "platform/Http.h"
+#include "services/Analytics/Analytics_Template.h"
+#include "services/Gate/Firebase_Template.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
+#include "support/HeldHttp.h"
 
 namespace game {
 namespace {
@@ -179,6 +187,77 @@ TEST_F(ZelkorSplashTest, TheButtonTriesTheSecondAddressOnlyIfThePlayerStayed) {
   RunSeconds(0.5);
   EXPECT_THAT(TakeOpened(), ElementsAre("https://store.example.com/first"));
   EXPECT_FALSE(button.IsAppLeft);
+
+  // On a desktop the store opens beside the game, which only loses its focus.
+  button.ClickMoreGames();
+  TheEngine().SetFocused(false);
+  RunSeconds(1);
+  EXPECT_THAT(TakeOpened(), ElementsAre("https://store.example.com/first"));
+
+  // A leave before the try began is not one that the first address made.
+  TheEngine().SetFocused(true);
+  button.ClickMoreGames();
+  RunSeconds(1);
+  EXPECT_THAT(TakeOpened(), ElementsAre("https://store.example.com/first", "market://second"));
+}
+
+/// Keeps what would go to the analytics client.
+class RecordingAnalytics final : public Analytics_Template {
+ public:
+  std::vector<std::string> sent;
+
+ private:
+  void SendToClient(const std::string& name,
+                    const std::optional<AnalyticsParameter>& parameter) override {
+    sent.push_back(name + (parameter ? "+" + parameter->name : ""));
+  }
+};
+
+TEST_F(ZelkorSplashTest, EveryTapOnTheButtonIsCounted) {
+  auto& analytics = Video().Add<RecordingAnalytics>();
+  Firebase_Template::DependenciesValid = true;
+  StartSplash(Mode::SplashNMoreGames);
+  auto& button = At<ZelkorSplashMoreGames>("SplashVideo");
+  button.ClickMoreGames();
+  button.ClickMoreGames();  // while the first address is tried
+  EXPECT_THAT(analytics.sent, ElementsAre("MoreGamesClicked", "MoreGamesClicked"));
+  EXPECT_EQ(TakeOpened().size(), 1);
+}
+
+TEST_F(ZelkorSplashTest, AClipCanComeFromAnAddress) {
+  auto& http = platform::Http::Replace<support::HeldHttp>();
+  auto& video = At<ZelkorSplashVideoPlay>("SplashVideo");
+  std::vector<std::string> calls;
+  const auto prepare = [&](const std::string& url) {
+    video.SetClip(
+        url, [&] { calls.push_back("prepared"); },
+        [&](const std::string& error) { calls.push_back(error); });
+    RunFrames();
+  };
+
+  prepare("https://studio.example.com/intro.ogv");
+  EXPECT_THAT(calls, IsEmpty()) << "nothing before the answer";
+  http.Answer({.body = *engine::Resources::ReadFile("videos/splash1.ogv")});
+  RunFrames();
+  EXPECT_THAT(calls, ElementsAre("prepared"));
+  EXPECT_EQ(At<engine::VideoPlayer>("SplashVideo/Video").clip->Length(), kClip);
+
+  calls.clear();
+  prepare("https://studio.example.com/gone.ogv");
+  http.Answer({.result = platform::HttpResponse::Result::ProtocolError, .status = 404});
+  RunFrames();
+  prepare("https://studio.example.com/text.ogv");
+  http.Answer({.body = "no video at all"});
+  RunFrames();
+  prepare("file:///etc/passwd");
+  RunFrames();
+  EXPECT_THAT(http.requests, IsEmpty());
+  EXPECT_THAT(calls,
+              ElementsAre("Failed retrieving from URL: https://studio.example.com/gone.ogv Error: "
+                          "status 404",
+                          HasSubstr("Failed retrieving from URL: "
+                                    "https://studio.example.com/text.ogv Error: "),
+                          HasSubstr("Failed retrieving from URL: file:///etc/passwd Error: ")));
 }
 
 TEST_F(ZelkorSplashTest, AddressesThatAreNotTheWebOrTheStoreOpenNothing) {
