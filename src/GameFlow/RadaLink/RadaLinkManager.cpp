@@ -40,9 +40,8 @@ void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string
 }
 
 /// Closes what stands in the way, but the consent screen waits for the player, and what is open
-/// over it belongs to it.
+/// over it belongs to it. A link given at launch comes before the pop-ups, when none can be open.
 void RadaLinkManager::MakeRoomForLink() {
-  // Before the pop-up service has started, nothing is open.
   if (!PopUp_Template::i() || PopUp_Template::IsAdvancedPopUpActive(ConsentPopUp)) return;
   PopUp_Template::CloseAllAdvancedPopUps();
   PopUp_Template::CloseAllStandartPopUp(PopUpResponse::ClickOutside);

@@ -1,0 +1,131 @@
+// A puzzle of the player's own words, sent from one phone and opened on others.
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Files.h"
+#include "journeys/Board.h"
+#include "journeys/Journey.h"
+#include "platform/ShareSheet.h"
+
+namespace journeys {
+namespace {
+
+using driver::Player;
+using driver::View;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+using SharedPuzzlesTest = Journey;
+
+/// The grid and its words as a receiver sees them: each cell's place and letter, then the list.
+std::string Puzzle(const View& view) {
+  std::string shown;
+  for (const auto& cell : view.cells) {
+    shown += std::to_string(cell.x) + "," + std::to_string(cell.y) + cell.letter + " ";
+  }
+  for (const auto& word : view.words) shown += "/" + word.text;
+  return shown;
+}
+
+/// Every file of a data folder but the log, with its bytes.
+std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == "game.log") continue;
+    files[std::filesystem::relative(entry.path(), folder).string()] =
+        engine::ReadWholeFile(entry.path()).value_or("");
+  }
+  return files;
+}
+
+/// From a level's board to the home screen.
+void ToTheMenu(Player& player) {
+  player.Back();
+  player.Run(2);
+}
+
+/// Types three words on the send screen, sends them, and answers the link that is shared.
+std::string SendThreeWords(Player& player) {
+  auto& sheet = platform::ShareSheet::Replace<platform::RecordingShareSheet>();
+  TapWhenInReach(player, "Modes/Send");
+  player.Run(1);
+  EXPECT_THAT(player.Look().popups, ElementsAre("RadaLinkPopUp"));
+  for (const std::string word : {"house", "tree", "river"}) {
+    // A new line takes the keys at once; the next tap elsewhere confirms its word.
+    player.TapButton("Rows/AddWord");
+    player.Type(word);
+  }
+  player.TapButton("RadaLinkPopUp/SafeArea/Card/Send");
+  // The search runs on its own thread in real time, and gives up after three seconds of frames:
+  // these pass slowly enough for it to end first.
+  for (int i = 0; i < 200 && sheet.requests.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    player.Run(1.0 / 60);
+  }
+  EXPECT_EQ(sheet.requests.size(), 1);
+  if (sheet.requests.empty()) return {};
+  const std::string& text = sheet.requests.front().text;
+  return text.substr(text.rfind('\n') + 1);
+}
+
+}  // namespace
+
+TEST_F(SharedPuzzlesTest, ThreeWordsSentOpenAsOnePuzzleElsewhereAndPayNothing) {
+  const std::filesystem::path sender = setup.dataFolder;
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    ToTheMenu(player);
+    notes.Set("link", SendThreeWords(player));
+  });
+  const std::string link = notes.At("link").AsString();
+  ASSERT_FALSE(link.empty());
+
+  // A new player opens it with the game.
+  setup.dataFolder = sender.parent_path() / "at-launch";
+  setup.link = link;
+  Launch([&](Player& player) {
+    const View view = AwaitPlayable(player, 20);
+    EXPECT_THAT(Found(view), testing::IsEmpty());
+    std::vector<std::string> words;
+    for (const auto& word : view.words) words.push_back(word.text);
+    EXPECT_THAT(words, UnorderedElementsAre("HOUSE", "TREE", "RIVER"));
+    notes.Set("puzzle", Puzzle(view));
+  });
+
+  // Another is in the middle of a level when it comes, and wins it.
+  setup.dataFolder = sender.parent_path() / "mid-level";
+  setup.link.clear();
+  Launch([&](Player& player) {
+    const View level = AnswerTheFirstQuestion(player);
+    notes.Set("level", Letters(level));
+    notes.Set("coins", player.Profile().At("Currency").Dump());
+    const auto files = Files(setup.dataFolder);
+    player.ReceiveLink(link);
+    // The level's board goes, behind a loading screen, before the received one comes.
+    for (int i = 0; i < 100 && Letters(player.Look()) == Letters(level); ++i) player.Run(0.1);
+    const View view = AwaitPlayable(player, 20);
+    EXPECT_EQ(Puzzle(view), notes.At("puzzle").AsString());
+    FindEveryWord(player);
+    player.Run(1);
+    player.TapButton("WinPopUp/SafeArea/Card/Continue");
+    player.Run(3);
+    EXPECT_EQ(player.Profile().At("Currency").Dump(), notes.At("coins").AsString());
+    const auto after = Files(setup.dataFolder);
+    for (const auto& [name, bytes] : after) {
+      EXPECT_EQ(files.contains(name) ? files.at(name) : "", bytes) << name;
+    }
+  });
+  Launch([&](Player& player) {
+    // What is saved is the level that it interrupted.
+    const View view = AwaitPlayable(player);
+    EXPECT_EQ(Heading(view), "Level 1");
+    EXPECT_EQ(Letters(view), notes.At("level").AsString());
+  });
+}
+
+}  // namespace journeys
