@@ -26,6 +26,10 @@
 #include "core/TimeRegionSystem/TickController.h"
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
+#include "daily/DailyChallenge/CalendarReady.h"
+#include "daily/DailyChallenge/CalendarTopPanel.h"
+#include "daily/DailyChallenge/ChallengeCalendarController.h"
+#include "daily/DailyChallenge/ChallengeSwitchers.h"
 #include "daily/DailyChallengeInitalize.h"
 #include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
@@ -238,6 +242,12 @@ void RegisterTypes() {
   // gameplay: the power-ups
   Types::Register<DragDropGrid, RandomHintButton, PlusTimeButton, BombButton, BombPreviewManager,
                   CrossButton, CrossPreviewManager, AllButtonsRandomAnim, ButtonsAnimator>();
+
+  // daily: the calendar screen
+  Types::Register<ChallengeCalendarController, CalendarPanel, WeekPanel, DayButton>();
+  Types::Register<CalendarStaticPanel, CalendarYearStaticPanel, CalendarCopaStaticPanel,
+                  CopaPanel>();
+  Types::Register<CalendarTopPanel, CalendarReady, ChallengeColorSwitcher, ChallengeSwitcher>();
 }
 
 void AttachModules() {

@@ -5,6 +5,7 @@
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/Extensions/TimeSpans.h"
+#include "daily/DailyChallenge/CalendarTopPanel.h"
 #include "daily/Share/Share.h"
 #include "engine/graphics/Image.h"
 #include "engine/objects/Actions.h"
@@ -50,6 +51,8 @@ std::string PauseManager::GetTypeText(GameType type,
       return CustomGameTopPanel::GetTopPanelInfo(levelSession, std::nullopt, " - ");
     case GameType::Phrase:
       return PhraseGameTopPanel::GetTopPanelInfo(levelSession);
+    case GameType::Calendar:
+      return CalendarTopPanel::GetTopPanelInfo(levelSession);
     default:
       return GameplayTopPanel::GetTopPanelInfo(levelSession);
   }
