@@ -30,7 +30,7 @@
 #include "daily/DailyChallenge/CalendarTopPanel.h"
 #include "daily/DailyChallenge/ChallengeCalendarController.h"
 #include "daily/DailyChallenge/ChallengeSwitchers.h"
-#include "daily/DailyChallengeInitalize.h"
+#include "daily/DailyChallenge/DailyChallengeInitalize.h"
 #include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
