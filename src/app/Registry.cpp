@@ -26,8 +26,9 @@
 #include "core/TimeRegionSystem/TickController.h"
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
-#include "daily/DailyChallengeInitalize.h"
+#include "daily/DailyChallenge/DailyChallengeInitalize.h"
 #include "daily/Share/Share.h"
+#include "daily/TouchManager/TouchManager.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -238,6 +239,9 @@ void RegisterTypes() {
   // gameplay: the power-ups
   Types::Register<DragDropGrid, RandomHintButton, PlusTimeButton, BombButton, BombPreviewManager,
                   CrossButton, CrossPreviewManager, AllButtonsRandomAnim, ButtonsAnimator>();
+
+  // daily
+  Types::Register<TouchManager>();
 }
 
 void AttachModules() {

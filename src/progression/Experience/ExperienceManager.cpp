@@ -10,7 +10,7 @@
 #include "core/Profile/Profile.h"
 #include "core/Profile/ProfileEvents.h"
 #include "core/Trace.h"
-#include "daily/DailyChallengeBonusManager.h"
+#include "daily/DailyChallenge/DailyChallengeBonusManager.h"
 #include "gameplay/Session/LevelSession.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Experience/ExpSystemInitializer.h"

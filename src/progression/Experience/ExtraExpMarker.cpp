@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameFlow/GameFlow_Phrase.h"
-#include "daily/DailyChallengeBonusManager.h"
+#include "daily/DailyChallenge/DailyChallengeBonusManager.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "progression/CurrencySystem/CurrencyManager.h"
