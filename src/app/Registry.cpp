@@ -32,6 +32,7 @@
 #include "daily/DailyChallenge/ChallengeSwitchers.h"
 #include "daily/DailyChallenge/DailyChallengeInitalize.h"
 #include "daily/Share/Share.h"
+#include "daily/TouchManager/TouchManager.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -243,6 +244,8 @@ void RegisterTypes() {
   Types::Register<DragDropGrid, RandomHintButton, PlusTimeButton, BombButton, BombPreviewManager,
                   CrossButton, CrossPreviewManager, AllButtonsRandomAnim, ButtonsAnimator>();
 
+  // daily
+  Types::Register<TouchManager>();
   // daily: the calendar screen
   Types::Register<ChallengeCalendarController, CalendarPanel, WeekPanel, DayButton>();
   Types::Register<CalendarStaticPanel, CalendarYearStaticPanel, CalendarCopaStaticPanel,

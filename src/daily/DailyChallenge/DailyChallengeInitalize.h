@@ -4,12 +4,14 @@
 
 #include "GameFlow/GameFlow_Challenge.h"
 #include "core/Modules/ZelkorInitializer.h"
+#include "daily/DailyChallenge/DailyChallengeBonusManager.h"
 #include "engine/objects/Object.h"
 
 namespace game {
 
-/// Puts the daily challenges' flow on the loader's object and has it load the saved challenge, so
-/// that a challenge under way resumes. The calendar and its bonus are not offered yet.
+/// Starts the daily challenges: puts their flow on the loader's object, which resumes a challenge
+/// under way, has every loading screen check the calendar's bonus, and is ready after a first
+/// check.
 class DailyChallengeInitalize final : public ZelkorModule<DailyChallengeInitalize> {
  public:
   static constexpr auto Name = "DailyChallenge";
@@ -19,7 +21,9 @@ class DailyChallengeInitalize final : public ZelkorModule<DailyChallengeInitaliz
 
   void Initialize(const ZelkorInitParameters& parameters) override {
     parameters.gameObject->Add<GameFlow_Challenge>().Initialize();
-    parameters.Callback();
+    DailyChallengeBonusManager::SetUpAutoCheck();
+    DailyChallengeBonusManager::PerformFullBonusCheck(
+        [ready = parameters.Callback](bool) { ready(); });
   }
 };
 

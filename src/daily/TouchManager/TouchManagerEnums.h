@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/records/Record.h"
+
 namespace game {
 
 enum class Swipe { None = 0, Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
@@ -20,5 +22,18 @@ enum class TouchDirectionsForSwipe {
   horizontalDirections,
   verticalDirections,
 };
+
+/// Scenes may name these.
+inline engine::EnumNames<TouchManagerMode> NamesOf(TouchManagerMode) {
+  return {{"SwipeNDrag", TouchManagerMode::SwipeNDrag},
+          {"OnlySwipe", TouchManagerMode::OnlySwipe},
+          {"OnlyDrag", TouchManagerMode::OnlyDrag}};
+}
+inline engine::EnumNames<TouchDirectionsForSwipe> NamesOf(TouchDirectionsForSwipe) {
+  return {{"fourDirections", TouchDirectionsForSwipe::fourDirections},
+          {"eightDirections", TouchDirectionsForSwipe::eightDirections},
+          {"horizontalDirections", TouchDirectionsForSwipe::horizontalDirections},
+          {"verticalDirections", TouchDirectionsForSwipe::verticalDirections}};
+}
 
 }  // namespace game
