@@ -21,7 +21,7 @@ namespace game {
 /// are playing.
 class CalendarTest : public GameTest {
  protected:
-  static constexpr auto kAliases = {"ok", "locked", "click", "noclick", "turnpage"};
+  static constexpr auto kAliases = {"ok", "locked", "click", "noclick", "turnpage", "cardflip"};
 
   CalendarTest() {
     Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
