@@ -156,7 +156,7 @@ TEST_F(MenuControllerTest, TheSettingsRunTheMenusActionsOnceWhenTheyClose) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndOnlyTheChallengeIsLocked) {
+TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndEveryOtherWayToPlayIsOpen) {
   WithFlow();
   flow->gameBehaviour->UseMenuLevels = false;
   engine::Scenes::Load("Menu");
@@ -164,9 +164,7 @@ TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndOnlyTheChalleng
   EXPECT_TRUE(ReachableButton("/Settings"));
   for (const char* mode : {"Challenge", "Custom", "Phrase", "Send"}) {
     EXPECT_TRUE(At("Canvas/SafeArea/Modes/" + std::string(mode)).IsActiveInHierarchy()) << mode;
-    EXPECT_EQ(ReachableButton(std::string("/") + mode).has_value(),
-              mode != std::string("Challenge"))
-        << mode;
+    EXPECT_TRUE(ReachableButton(std::string("/") + mode).has_value()) << mode;
   }
   const engine::Vec2 play = *ReachableButton("/Play");
   engine::Input::Press(play);
