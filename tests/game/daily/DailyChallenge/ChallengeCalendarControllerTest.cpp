@@ -9,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "game/daily/DailyChallenge/CalendarTestSupport.h"
 #include "game/gameplay/LevelFixture.h"
+#include "screens/Pause/PauseManager.h"
 
 namespace game {
 namespace {
@@ -161,6 +162,8 @@ TEST_F(ChallengeCalendarControllerTest, TheGameScreenNamesTheChallengesDay) {
   session->CalLevelID = 62;
   session->CalYear = 2026;
   EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "3 March");
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Calendar, session), "3 March")
+      << "the pause screen says the same";
   session->CalLevelID = 60;
   session->CalYear = 2024;
   EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "29 February");
