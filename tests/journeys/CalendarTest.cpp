@@ -88,7 +88,8 @@ bool TakeTheWin(Player& player) {
   EXPECT_THAT(player.Look().popups, ElementsAre("WinPopUp"));
   bool tripled = false;
   for (int i = 0; i < 30; ++i) {
-    const auto* mark = player.Look().FindText("x3Rank/Label");
+    const View view = player.Look();
+    const auto* mark = view.FindText("x3Rank/Label");
     tripled |= mark && mark->text == "x3";
     player.Run(0.1);
   }
@@ -172,7 +173,8 @@ TEST_F(CalendarTest, ASwipeOrAnArrowShowsTheMonthBeforeAndBackLeaves) {
     EXPECT_EQ(player.Look().FindButton("MonthRow/Next"), nullptr) << "no month after this one";
     Keep(player, "calendar-march");
     // The finger moves right, and the month before comes in from the left.
-    const auto& cell = Cell(player.Look(), "17").rect;
+    const View march = player.Look();
+    const auto& cell = Cell(march, "17").rect;
     player.Drag({cell.x - 150.0f, cell.Center().y}, {cell.x + 250.0f, cell.Center().y});
     player.Run(1.5);
     View february = player.Look();
