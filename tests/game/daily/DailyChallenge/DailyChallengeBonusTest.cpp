@@ -48,10 +48,10 @@ class DailyChallengeBonusTest : public EconomyTest {
   }
 
   Profile& Player() { return *flow.Profile; }
-  /// The answer of a full check, if it came before the call returned.
+  /// Starts a full check, and gives its answer if it came before the call returned.
   std::optional<bool> Check() {
-    std::optional<bool> answer;
-    Bonus::PerformFullBonusCheck([&answer](bool ready) { answer = ready; });
+    answer.reset();
+    Bonus::PerformFullBonusCheck([this](bool ready) { answer = ready; });
     return answer;
   }
   /// Claims at one moment and checks at another.
@@ -63,6 +63,8 @@ class DailyChallengeBonusTest : public EconomyTest {
   }
 
   int readyEvents = 0;
+  /// Of the latest full check that the test started.
+  std::optional<bool> answer;
 };
 
 TEST_F(DailyChallengeBonusTest, ANewPlayersBonusIsReadyAndTakenOncePerDay) {
@@ -151,15 +153,17 @@ TEST_F(DailyChallengeBonusOnlineTest, ALateTimeAnswerIsAwaitedByEveryCaller) {
   EXPECT_FALSE(Bonus::IsBonusReady());
   EXPECT_EQ(http.requests.size(), 1u) << "one check at a time";
 
-  std::vector<std::string> steps;
-  LoadingScreenManager::WaitForOthers_Finisher = [&steps] { steps.push_back("finished"); };
+  int finished = 0;
+  LoadingScreenManager::WaitForOthers_Finisher = [&finished] { ++finished; };
   Bonus::SetUpAutoCheck();
   LoadingScreenManager::WaitForOthers_Starter.back()();
-  EXPECT_THAT(steps, IsEmpty()) << "the loading screen waits for the answer";
+  EXPECT_EQ(finished, 0) << "the loading screen waits for the answer";
 
   Serve("Tue, 10 Mar 2026 01:00:00 GMT");
   Serve("Tue, 10 Mar 2026 01:00:00 GMT");
-  EXPECT_THAT(steps, ElementsAre("finished"));
+  EXPECT_EQ(finished, 1);
+  LoadingScreenManager::WaitForOthers_Finisher = nullptr;
+  EXPECT_EQ(answer, true);
   EXPECT_TRUE(Bonus::IsBonusReady());
   EXPECT_TRUE(Player().DailyGiftOnlineTime);
 
@@ -172,8 +176,7 @@ TEST_F(DailyChallengeBonusOnlineTest, ALateTimeAnswerIsAwaitedByEveryCaller) {
 }
 
 TEST_F(DailyChallengeBonusOnlineTest, AClaimAwaitingItsTimeHasTakenTheBonus) {
-  std::optional<bool> answer;
-  Bonus::PerformFullBonusCheck([&answer](bool ready) { answer = ready; });
+  Check();
   Bonus::SetBonusAsPlayed();
   ASSERT_EQ(http.requests.size(), 2u);
   EXPECT_FALSE(Bonus::IsBonusReady());
