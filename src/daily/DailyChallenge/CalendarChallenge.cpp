@@ -238,36 +238,31 @@ std::shared_ptr<Calendar> CalendarChallenge::GetCalendar(CalendarMode mode,
     to = Calendar_Extension::LastDayOfYear(lastDay);
   }
 
-  std::optional<CalendarYear> year;
-  std::optional<CalendarMonth> month;
-  const auto closeMonth = [&] {
-    if (!month) return;
-    month->Weeks = month->GetWeeks_UnClamped(USCulture);
-    year->Months.push_back(std::move(*month));
-    month.reset();
-  };
-  const auto closeYear = [&] {
-    closeMonth();
-    if (year) myCalendar->Years.push_back(std::move(*year));
-    year.reset();
+  auto& years = myCalendar->Years;
+  // The month being filled: its weeks are laid out once its last day is in.
+  CalendarMonth* open = nullptr;
+  const auto close = [&] {
+    if (open) open->Weeks = open->GetWeeks_UnClamped(USCulture);
+    open = nullptr;
   };
   for (sys_days day = DayOf(from); day <= DayOf(to); day += days(1)) {
     const year_month_day ymd(day);
     const int y = static_cast<int>(ymd.year());
     const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    if (!year || year->Year != y) {
-      closeYear();
-      year.emplace(y);
+    if (years.empty() || years.back().Year != y) {
+      close();
+      years.emplace_back(y);
     }
-    if (!month || month->MonthIndex != m) {
-      closeMonth();
-      month.emplace(m, y);
+    auto& months = years.back().Months;
+    if (months.empty() || months.back().MonthIndex != m) {
+      close();
+      open = &months.emplace_back(m, y);
     }
     const DateTime date = DateAt(day);
-    month->Days.emplace_back(lower <= date && date <= upper, date,
-                             GetLevelStatus(historic, date, lower, upper));
+    open->Days.emplace_back(lower <= date && date <= upper, date,
+                            GetLevelStatus(historic, date, lower, upper));
   }
-  closeYear();
+  close();
   return myCalendar;
 }
 
