@@ -27,6 +27,9 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "daily/DailyChallengeInitalize.h"
+#include "daily/Notifications/NotificationController.h"
+#include "daily/RateCheck/RateCheckManager.h"
+#include "daily/RateCheck/RateCheckModules.h"
 #include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
@@ -154,7 +157,7 @@ void Attach() {
 void RegisterTypes() {
   using engine::Types;
   // platform
-  Types::Register<platform::ToastView, platform::DialogView>();
+  Types::Register<platform::ToastView, platform::DialogView, platform::ReviewView>();
 
   // core
   Types::Register<ZelkorController, ZelkorControllerSettings, DoOnEnable>();
@@ -230,6 +233,9 @@ void RegisterTypes() {
   Types::Register<RadaLinkSceneReady>();
   Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
 
+  // daily
+  Types::Register<NotificationSettings, RateCheckModulesSettings>();
+
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
   Types::Register<GameplayTopPanel, CustomGameTopPanel, PhraseGameTopPanel, RadaLinkTopPanel,
@@ -278,6 +284,8 @@ void AttachModules() {
 
   // daily
   Attach<DailyChallengeInitalize, ShareInitializer>();
+  Attach<NotificationInitializer, RateCheckInitializer>();
+  InAppRateModule::AttachToInitialization();
 }
 
 }  // namespace app
