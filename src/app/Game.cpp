@@ -9,6 +9,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/Device.h"
 #include "platform/LinkInbox.h"
+#include "platform/LocalNotifications.h"
 #include "platform/desktop/DeviceFile.h"
 #include "platform/desktop/Folders.h"
 #include "puzzle/ScriptableBBDD/BBDDManager.h"
@@ -48,6 +49,7 @@ Game::Game(const Options& options) {
     engine::Log::Warning(std::string("a second launch cannot hand links over: ") + error.what());
   }
   if (!options.link.empty()) platform::LinkInbox::Deliver(options.link);
+  if (options.notification) platform::LocalNotifications::LaunchThrough(*options.notification);
 
   engine::Log::Written.Add(&Report);
   RegisterTypes();

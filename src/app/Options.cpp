@@ -34,6 +34,10 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--device", options.deviceFile, "A JSON file that describes the phone")
       ->type_name("FILE");
   commandLine
+      .add_option("--notification", options.notification,
+                  "Starts as if the player had opened the notification of this id")
+      ->type_name("ID");
+  commandLine
       .add_option_function<std::string>(
           "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
           "The window's size in pixels (default: 540x960)")

@@ -21,6 +21,8 @@ struct Options {
   std::optional<platform::WindowSize> size;
   /// Empty for none.
   std::string link;
+  /// The id of a notification to start as if the player had opened it; none for a plain start.
+  std::optional<int> notification;
   /// A folder of assets that take the place of the game's own; empty for none.
   std::filesystem::path extraAssets;
   std::string firstScene = "Splash";

@@ -31,6 +31,9 @@
 #include "daily/DailyChallenge/ChallengeCalendarController.h"
 #include "daily/DailyChallenge/ChallengeSwitchers.h"
 #include "daily/DailyChallenge/DailyChallengeInitalize.h"
+#include "daily/Notifications/NotificationController.h"
+#include "daily/RateCheck/RateCheckManager.h"
+#include "daily/RateCheck/RateCheckModules.h"
 #include "daily/Share/Share.h"
 #include "daily/TouchManager/TouchManager.h"
 #include "engine/scenes/Types.h"
@@ -159,7 +162,7 @@ void Attach() {
 void RegisterTypes() {
   using engine::Types;
   // platform
-  Types::Register<platform::ToastView, platform::DialogView>();
+  Types::Register<platform::ToastView, platform::DialogView, platform::ReviewView>();
 
   // core
   Types::Register<ZelkorController, ZelkorControllerSettings, DoOnEnable>();
@@ -235,6 +238,9 @@ void RegisterTypes() {
   Types::Register<RadaLinkSceneReady>();
   Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
 
+  // daily
+  Types::Register<NotificationSettings, RateCheckModulesSettings>();
+
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();
   Types::Register<GameplayTopPanel, CustomGameTopPanel, PhraseGameTopPanel, RadaLinkTopPanel,
@@ -291,6 +297,8 @@ void AttachModules() {
 
   // daily
   Attach<DailyChallengeInitalize, ShareInitializer>();
+  Attach<NotificationInitializer, RateCheckInitializer>();
+  InAppRateModule::AttachToInitialization();
 }
 
 }  // namespace app

@@ -23,6 +23,11 @@ struct Device {
   bool reachable = true;
   /// How the link service answers a request for a link: "answer", "fail" or "cancel".
   std::string linkService = "answer";
+  /// The operating system's own description. The notifications start only on a version that has
+  /// them, as this one does.
+  std::string system = "Android OS 14 / API-34 (desktop)";
+  /// How the store's rating prompt answers: "answer" shows it, "fail" fails to prepare it.
+  std::string reviewService = "answer";
   /// An object of key to value, the address of one, or null.
   engine::Json remoteConfig;
   /// Where saves belong. It may not exist yet.

@@ -27,12 +27,15 @@ TEST(DeviceFile, EachMemberReplacesOnlyItsOwnDefault) {
   setenv("LC_ALL", "pt_BR", 1);
   const support::TempFolder folder;
   DescribeDevice(folder.Write("phone.json", R"({"country": "de", "reachable": false,
-    "safeArea": [0, 60, 540, 880], "remoteConfig": {"KEY": 3}})"));
+    "safeArea": [0, 60, 540, 880], "remoteConfig": {"KEY": 3}, "system": "Android OS 4.3 / API-18",
+    "review": "fail"})"));
   const Device& device = Device::Current();
   EXPECT_EQ(device.language, "pt");
   EXPECT_EQ(device.country, "DE");
   EXPECT_FALSE(device.reachable);
   EXPECT_EQ(device.remoteConfig.At("KEY"), 3);
+  EXPECT_EQ(device.system, "Android OS 4.3 / API-18");
+  EXPECT_EQ(device.reviewService, "fail");
   EXPECT_EQ(engine::Screen::SafeArea(), (engine::Rect{{0, 20}, {540, 900}}));
 }
 
@@ -44,6 +47,7 @@ TEST(DeviceFile, AMistakeIsAnErrorThatNamesIt) {
       {R"({"safeArea": [0, 60]})", "safeArea: expected [x, y, width, height]"},
       {R"({"safeArea": [0, 60, 0, 0]})", "safeArea: it leaves nothing"},
       {R"({"remoteConfig": 4})", "remoteConfig: expected an object or an address"},
+      {R"({"review": "later"})", "expected \"answer\" or \"fail\""},
   };
   const support::TempFolder folder;
   for (const auto& each : cases) {

@@ -56,6 +56,8 @@ void ReadDescription(Device& device, const Json& description) {
     list("safeArea", safeArea);
     list("remoteConfig", device.remoteConfig);
     list("links", device.linkService);
+    list("system", device.system);
+    list("review", device.reviewService);
   };
   engine::ReadFields(fields, description, engine::ContentContext());
 
@@ -68,6 +70,9 @@ void ReadDescription(Device& device, const Json& description) {
   if (device.linkService != "answer" && device.linkService != "fail" &&
       device.linkService != "cancel") {
     description.At("links").Fail("expected \"answer\", \"fail\" or \"cancel\"");
+  }
+  if (device.reviewService != "answer" && device.reviewService != "fail") {
+    description.At("review").Fail("expected \"answer\" or \"fail\"");
   }
   const Json& remote = device.remoteConfig;
   if (!remote.IsNull() && !remote.IsObject() && !remote.IsString()) {

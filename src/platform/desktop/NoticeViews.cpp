@@ -96,4 +96,54 @@ void DialogView::Press(int button) {
   if (std::exchange(asking_, false) && onClick_) onClick_(button);
 }
 
+void ReviewView::Show(ReviewService::Card card, std::function<void()> done) {
+  if (showing_.Running()) {
+    if (done) done();
+    return;
+  }
+  title_->text = std::move(card.title);
+  submitLabel_->text = std::move(card.submit);
+  laterLabel_->text = std::move(card.later);
+  Rate(0);
+  Appear(std::move(card.message));
+  showing_ = Start(Ask(std::move(done)));
+}
+
+void ReviewView::ListFields(engine::FieldList& list) {
+  NoticeView::ListFields(list);
+  list("title", title_);
+  list("submitLabel", submitLabel_);
+  list("laterLabel", laterLabel_);
+  list("submit", submit_);
+  list("submitGroup", submitGroup_);
+  list("filled", filled_);
+}
+
+void ReviewView::ListActions(engine::ActionTable& table) {
+  table("Rate", this, &ReviewView::Rate);
+  table("Answer", this, &ReviewView::Answer);
+}
+
+Task ReviewView::Ask(std::function<void()> done) {
+  engine::Input::CancelPress();
+  const engine::BackCapture back;
+  asking_ = true;
+  co_await engine::Until([&] { return !asking_ || back.Pressed(); });
+  asking_ = false;
+  Task exit = Disappear();
+  co_await exit;
+  if (done) done();
+}
+
+void ReviewView::Rate(int stars) {
+  stars_ = std::clamp(stars, 0, static_cast<int>(filled_.size()));
+  for (std::size_t i = 0; i < filled_.size(); ++i) {
+    if (filled_[i]) filled_[i]->SetActive(static_cast<int>(i) < stars_);
+  }
+  submit_->interactable = stars_ > 0;
+  submitGroup_->alpha = stars_ > 0 ? 1.0f : 0.45f;
+}
+
+void ReviewView::Answer() { asking_ = false; }
+
 }  // namespace platform
