@@ -27,6 +27,10 @@
 #include "core/TimeRegionSystem/TimeSystemFailInitPopUp.h"
 #include "core/TimeRegionSystem/TimeSystemInitialize.h"
 #include "daily/DailyChallengeInitalize.h"
+#include "daily/DailyGift/DailyGiftInitialize.h"
+#include "daily/DailyGift/DailyGiftManager.h"
+#include "daily/DailyGift/DailyGiftPanelUI.h"
+#include "daily/DailyGift/DailyGiftUI.h"
 #include "daily/Share/Share.h"
 #include "engine/scenes/Types.h"
 #include "gameplay/EndPopUps/LosePopUp.h"
@@ -222,6 +226,10 @@ void RegisterTypes() {
   // gameplay: the board
   Types::Register<Letter, LetterAnimator, LineRendererTweener, LineRendererPool, PreviewManager>();
 
+  // daily
+  Types::Register<DailyGiftSettings, DailyGiftManager, DailyGiftPanelUI, DailyGiftSlate,
+                  DailyReward_Slate, DailyGiftUI>();
+
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();
   Types::Register<CustomGamePanelManager, CustomGamePanelManager_PopUp, CustomGamePopUpButton,
@@ -278,6 +286,7 @@ void AttachModules() {
 
   // daily
   Attach<DailyChallengeInitalize, ShareInitializer>();
+  Attach<DailyGiftInitialize>();
 }
 
 }  // namespace app

@@ -24,6 +24,9 @@ class Journey : public testing::Test {
   /// one.
   void WriteAsset(std::string_view path, std::string_view bytes);
 
+  /// The settings, written for every journey, under which no daily gift ever falls due.
+  static constexpr auto kNoDailyGift = "settings/DailyGiftSettings.json";
+
   /// How the next launch is set up.
   driver::Launch setup;
   /// The one thing that a launch can change for the test and for later launches, but for files.
