@@ -171,7 +171,8 @@ void DailyGiftPanelUI::GiftAnswer(bool due) {
   const DailyGift* given = manager->GivePlayerDailyGift(true);
   ClosePopUp();
   if (closing_) return;
-  if (!given || !PopUp_Template::IsAdvancedPopUpActive(ChestPopUp::CHEST_ADV_POPUP)) {
+  if (!given || given->Rewards.empty() ||
+      !PopUp_Template::IsAdvancedPopUpActive(ChestPopUp::CHEST_ADV_POPUP)) {
     FinishClosing();
   }
 }
