@@ -109,16 +109,17 @@ void DailyGiftManager_Template::IsGiftReady(std::function<void(bool)> callback) 
       if (offline) profile->DailyGiftOnlineTime = false;
       const bool due = self->IsDue(now, profile->LastGivenGiftTime(), offline);
       self->CacheAnswer(due);
-      answer(due);
+      // Told before the caller hears, since the caller may give the gift at once.
       if (due) FireActive(true);
+      answer(due);
     });
     return;
   }
   const bool due = IsDue(TimeSystem::CreateFakeGMTTime(), profile->LastGivenGiftTime(), true);
   CacheAnswer(due);
+  if (due) FireActive(true);
   answer(due);
   if (self) self->TryTransformTimeToOnline();
-  if (due) FireActive(true);
 }
 
 bool DailyGiftManager_Template::IsDue(const TimeState& now, const TimeState& then, bool byDevice) {

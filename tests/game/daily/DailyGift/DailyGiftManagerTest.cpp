@@ -117,6 +117,20 @@ TEST_P(GivingTest, AGiftIsGrantedAnnouncedStampedAndTheRunMovesOn) {
 INSTANTIATE_TEST_SUITE_P(Answers, GivingTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Late" : "AtOnce"; });
 
+TEST_F(DailyGiftManagerTest, TheGiftIsAnnouncedAsWaitingBeforeItCanBeTakenOnHearingSo) {
+  auto& manager = StartManager(DailyGiftType::CalendarDay);
+  // The gift is announced as waiting, then as taken, even when it is given on hearing that it is
+  // due.
+  std::vector<bool> waiting;
+  GEvent_IAPS_DailyGift::RegisterListener(
+      this, [&](const GEvent_IAPS_DailyGift& event) { waiting.push_back(event.active); });
+  manager.IsGiftReady([&](bool due) {
+    if (due) manager.GivePlayerDailyGift(true);
+  });
+  Release();
+  EXPECT_THAT(waiting, testing::ElementsAre(true, false));
+}
+
 TEST_F(DailyGiftManagerTest, TheEndOfTheRunStartsAgainOrRepeatsTheLastDay) {
   auto& manager = StartManager(DailyGiftType::CalendarDay);
   profile->NextGiftIndex = 2;
