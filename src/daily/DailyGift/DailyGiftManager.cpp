@@ -145,7 +145,7 @@ void DailyGiftManager_Template::UpdateLastGivenTime() {
     DailyBlocked = false;
     const auto profile = Profile::instance();
     if (!profile) return;
-    if (type == TimeType::Offline) {
+    if (type == TimeType::Offline || Force_OfflineTime) {
       const TimeState& old = profile->LastGivenGiftTime();
       const DateTime now = DateTime::Now();
       const TimeSpan elapsed = now - old.OfflineTime;
