@@ -91,7 +91,8 @@ class DailyGiftTest : public Journey {
   }
 
   static std::string Timer(Player& player) {
-    const auto* timer = player.Look().FindText("DailyGift/Waiting/Timer");
+    const View view = player.Look();
+    const auto* timer = view.FindText("DailyGift/Waiting/Timer");
     return timer ? timer->text : "";
   }
 };

@@ -20,7 +20,7 @@ Journey::Journey() {
   setup.seed = 1;
   SetDevice(R"({"language": "en", "country": "US", "timeZone": "UTC"})");
   // The daily gift would come between the levels of every story; those about it restore it.
-  WriteAsset(kNoDailyGift, R"({"$type": "DailyGiftSettings", "DailyGiftPeriod": 1e12})");
+  WriteAsset(kNoDailyGift, R"({"DAILYGIFTS": "50c", "START_RECLAIMABLE": 0})");
 }
 
 void Journey::SetDevice(std::string_view json) {

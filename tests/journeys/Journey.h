@@ -24,8 +24,9 @@ class Journey : public testing::Test {
   /// one.
   void WriteAsset(std::string_view path, std::string_view bytes);
 
-  /// The settings, written for every journey, under which no daily gift ever falls due.
-  static constexpr auto kNoDailyGift = "settings/DailyGiftSettings.json";
+  /// The remote default, written for every journey, by which a new player's first daily gift
+  /// waits for the next calendar day.
+  static constexpr auto kNoDailyGift = "settings/remote/DAILYGIFT_DATA_2.json";
 
   /// How the next launch is set up.
   driver::Launch setup;

@@ -1,5 +1,7 @@
 #include "daily/DailyGift/DailyGiftManager.h"
 
+#include <algorithm>
+
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/Profile/Profile.h"
 #include "core/Trace.h"
@@ -235,8 +237,11 @@ TimeSpan DailyGiftManager_Template::TimeToNextGift() const {
   const TimeState& stamp = profile->LastGivenGiftTime();
   const DateTime now = DateTime::Now();
   if (Type() == DailyGiftType::CountPeriod) {
+    // A period longer than any calendar holds would not fit in a span; the date stops at its edge.
+    const double limit = Total<std::chrono::seconds>(TimeSpan::max()) / 2;
+    const double period = std::clamp(GiftPeriod(), -limit, limit);
     return stamp.OfflineTime +
-           std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(GiftPeriod())) - now;
+           std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(period)) - now;
   }
   const DateTime base =
       profile->DailyGiftOnlineTime ? stamp.GMTTime + (now - stamp.OfflineTime) : now;

@@ -57,6 +57,11 @@ TEST_F(DailyGiftManagerTest, APeriodFallsDueExactlyAndItsTimeLeftGoesNegative) {
   EXPECT_TRUE(Due(manager));
   SetNow("2026-03-11T13:00:00Z");
   EXPECT_EQ(manager.TimeToNextGift(), -hours(1));
+
+  // A period beyond every calendar is never due, and its time left is merely very long.
+  manager.settings->DailyGiftPeriod = 1e12;
+  EXPECT_FALSE(Due(manager));
+  EXPECT_GT(manager.TimeToNextGift(), std::chrono::days(365 * 1000));
 }
 
 TEST_F(DailyGiftManagerTest, TheTimeLeftOfADayRunsToTheNextMidnight) {
