@@ -34,6 +34,10 @@
 #include "daily/Notifications/NotificationController.h"
 #include "daily/RateCheck/RateCheckManager.h"
 #include "daily/RateCheck/RateCheckModules.h"
+#include "daily/DailyGift/DailyGiftInitialize.h"
+#include "daily/DailyGift/DailyGiftManager.h"
+#include "daily/DailyGift/DailyGiftPanelUI.h"
+#include "daily/DailyGift/DailyGiftUI.h"
 #include "daily/Share/Share.h"
 #include "daily/TouchManager/TouchManager.h"
 #include "engine/scenes/Types.h"
@@ -230,6 +234,10 @@ void RegisterTypes() {
   // gameplay: the board
   Types::Register<Letter, LetterAnimator, LineRendererTweener, LineRendererPool, PreviewManager>();
 
+  // daily
+  Types::Register<DailyGiftSettings, DailyGiftManager, DailyGiftPanelUI, DailyGiftSlate,
+                  DailyReward_Slate, DailyGiftUI>();
+
   // GameFlow
   Types::Register<GameBehaviour, LoadingScreenManager>();
   Types::Register<CustomGamePanelManager, CustomGamePanelManager_PopUp, CustomGamePopUpButton,
@@ -299,6 +307,7 @@ void AttachModules() {
   Attach<DailyChallengeInitalize, ShareInitializer>();
   Attach<NotificationInitializer, RateCheckInitializer>();
   InAppRateModule::AttachToInitialization();
+  Attach<DailyGiftInitialize>();
 }
 
 }  // namespace app

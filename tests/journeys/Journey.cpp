@@ -19,6 +19,8 @@ Journey::Journey() {
   setup.now = engine::ParseInstant("2026-03-10T12:00:00Z");
   setup.seed = 1;
   SetDevice(R"({"language": "en", "country": "US", "timeZone": "UTC"})");
+  // The daily gift would come between the levels of every story; those about it restore it.
+  WriteAsset(kNoDailyGift, R"({"DAILYGIFTS": "50c", "START_RECLAIMABLE": 0})");
 }
 
 void Journey::SetDevice(std::string_view json) {

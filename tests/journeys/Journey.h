@@ -24,6 +24,10 @@ class Journey : public testing::Test {
   /// one.
   void WriteAsset(std::string_view path, std::string_view bytes);
 
+  /// The remote default, written for every journey, by which a new player's first daily gift
+  /// waits for the next calendar day.
+  static constexpr auto kNoDailyGift = "settings/remote/DAILYGIFT_DATA_2.json";
+
   /// How the next launch is set up.
   driver::Launch setup;
   /// The one thing that a launch can change for the test and for later launches, but for files.

@@ -5,7 +5,9 @@
 source "$(dirname "$0")/common.sh"
 
 data=$work/data/wordsearch
-ask() { "$build/wordsearch-driver" --data-dir "$data"; }
+# A new player who has no daily gift to wait for on the first day.
+echo '{"remoteConfig": {"DAILYGIFT_DATA_2": {"DAILYGIFTS": "50c"}}}' >device.json
+ask() { "$build/wordsearch-driver" --data-dir "$data" --device device.json; }
 # The centre of a rect of look, as X Y.
 centre='"\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)"'
 
