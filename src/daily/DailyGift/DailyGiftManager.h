@@ -64,6 +64,8 @@ class DailyGiftManager_Template : public SingletonNonPersistant<DailyGiftManager
   virtual const DailyGift* GivePlayerDailyGift(bool AnimateParticles);
   /// The same, but without the chest: the rewards are granted at once.
   const DailyGift* GivePlayerDailyGift_fromMarket(std::optional<engine::Vec2> start = {});
+  /// The index that giving takes: the next one, or the first when it lies outside the run.
+  int IndexToGive();
   /// Until the next gift is due; negative once a period's gift is overdue.
   TimeSpan TimeToNextGift() const;
   /// Stamps the profile with the present.
@@ -93,8 +95,6 @@ class DailyGiftManager_Template : public SingletonNonPersistant<DailyGiftManager
 
  private:
   void CacheAnswer(bool due);
-  /// The index that giving takes: the next one, or the first when it lies outside the run.
-  int IndexToGive();
 
   std::optional<std::vector<DailyGift>> schedule_;
 };

@@ -116,7 +116,8 @@ void DailyReward_Slate::ListFields(engine::FieldList& list) {
 
 DailyGiftStateEnum DailyGiftSlate::DecideState() const {
   const auto manager = DailyGiftManager_Template::instance();
-  const int next = manager ? manager->NextGiftIndex() : 0;
+  // The day that giving takes, so that a run shortened under the index shows its first day due.
+  const int next = manager ? manager->IndexToGive() : 0;
   if (myIndex < next) return DailyGiftStateEnum::Opened;
   if (myIndex > next) return DailyGiftStateEnum::Locked;
   return manager && manager->Instant_Gift_Rdy() ? DailyGiftStateEnum::ToOpen

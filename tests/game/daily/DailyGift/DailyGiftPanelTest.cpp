@@ -6,6 +6,7 @@
 #include "game/Taps.h"
 #include "game/daily/DailyGift/DailyGiftTestClock.h"
 #include "ui/Localization/Localization.h"
+#include "ui/PopUps/PopUp_Template.h"
 #include "ui/Themes/ThemeDic.h"
 #include "ui/Themes/ThemeManager.h"
 
@@ -34,6 +35,14 @@ class DailyGiftPanelTest : public DailyGiftFixture {
     At("Gifts").SetActive(true);
     Panel().InitializePopUp();
     DailyGiftPanelUI::OnClosePopUp.Add(this, [this] { ++closed; });
+  }
+  /// Lets the panel come in and taps today's Claim.
+  void Claim() {
+    RunSeconds(1);
+    const auto claim = ReachableButton("Claim");
+    ASSERT_TRUE(claim);
+    engine::Input::Press(*claim);
+    engine::Input::Release(*claim);
   }
 
   /// The days in each container, top to bottom, by state.
@@ -76,6 +85,17 @@ TEST_F(DailyGiftPanelTest, PastDaysStackBelowTodaysGiftAndLaterDaysStandAbove) {
               ElementsAre(Day{7, Locked}, Day{6, Locked}, Day{5, Locked}, Day{4, LockedIsNext}));
   RunSeconds(1);
   EXPECT_FALSE(ReachableButton("Claim"));
+}
+
+TEST_F(DailyGiftPanelTest, ARunShortenedUnderTheIndexOffersItsFirstDay) {
+  profile->NextGiftIndex = 5;
+  remote->DAILYGIFTS = "50c,75c";
+  DailyGiftManager_Template::instance()->DoSchedule();
+  Open();
+  EXPECT_THAT(Days(Panel().ContentUpComing), ElementsAre(Day{2, Locked}, Day{1, ToOpen}));
+  EXPECT_THAT(Days(Panel().ContentPast), IsEmpty());
+  RunSeconds(1);
+  EXPECT_TRUE(ReachableButton("Slate/Current/Buttons/Claim"));
 }
 
 TEST_F(DailyGiftPanelTest, ADayShowsEachRewardOnceAndItsDoubleExperienceLast) {
@@ -123,11 +143,7 @@ TEST_P(TakingTest, ADayWithoutRewardsIsTakenAndThePanelClosesForItsOpener) {
   remote->DAILYGIFTS = ",75c";
   DailyGiftManager_Template::instance()->DoSchedule();
   Open();
-  RunSeconds(1);
-  const auto claim = ReachableButton("Claim");
-  ASSERT_TRUE(claim);
-  engine::Input::Press(*claim);
-  engine::Input::Release(*claim);
+  Claim();
   RunSeconds(0.5);
   // With a late answer the panel waits for it, open.
   EXPECT_EQ(IsOpen(), late);
@@ -174,6 +190,69 @@ TEST_F(DailyGiftPanelTest, TheChecksOfferTheGiftOnlyWhereTheyCanShowIt) {
   DailyGiftChecker::Check_DailyGift(step);
   EXPECT_THAT(answers, ElementsAre(false, false, false));
   TakeLog();
+}
+
+/// The checks over the game's own pop-up service.
+class DailyGiftCheckTest : public DailyGiftPanelTest {
+ protected:
+  DailyGiftCheckTest() {
+    remote->DAILYGIFTS = ",75c";
+    DailyGiftManager_Template::instance()->DoSchedule();
+    bool ready = false;
+    PopUp_Template::Initialize([&] { ready = true; });
+    for (int frame = 0; frame < 10 && !ready; ++frame) RunFrames();
+  }
+  static bool Shown() { return PopUp_Template::IsAdvancedPopUpActive("DailyGiftPopUp"); }
+  /// Takes today's gift, a day without rewards, so that no chest follows.
+  void TakeToday() {
+    Claim();
+    RunSeconds(1);
+  }
+
+  std::vector<std::pair<bool, int>> answers;
+  GameController_Template::GCCheckParameters Step() {
+    GameController_Template::GCCheckParameters step;
+    step.ID = 4;
+    step.Callback = [this](bool happened, int id) { answers.emplace_back(happened, id); };
+    return step;
+  }
+};
+
+TEST_F(DailyGiftCheckTest, TheLevelsCheckOffersTheGiftOnlyInNumberedLevelsAndAnswersOnceItCloses) {
+  for (const GameType other :
+       {GameType::Calendar, GameType::Custom, GameType::Phrase, GameType::RadaLink}) {
+    GameFlow_Template::SetGameType(other);
+    DailyGiftChecker::Check_DailyGift(Step());
+    EXPECT_FALSE(Shown());
+  }
+  EXPECT_THAT(answers, testing::Each(std::pair{false, 4}));
+  EXPECT_EQ(answers.size(), 4u);
+  answers.clear();
+
+  GameFlow_Template::SetGameType(GameType::Normal);
+  DailyGiftChecker::Check_DailyGift(Step());
+  EXPECT_TRUE(Shown());
+  EXPECT_THAT(answers, IsEmpty()) << "the level waits while the gift is shown";
+  TakeToday();
+  EXPECT_FALSE(Shown());
+  EXPECT_THAT(answers, ElementsAre(std::pair{true, 4}));
+
+  // Taken today: the next level starts at once.
+  DailyGiftChecker::Check_DailyGift(Step());
+  EXPECT_FALSE(Shown());
+  EXPECT_THAT(answers, ElementsAre(std::pair{true, 4}, std::pair{false, 4}));
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(DailyGiftCheckTest, TheMenusCheckAnswersOnceThePopUpHasClosed) {
+  std::vector<bool> offered;
+  DailyGiftChecker::Check_DailyGift([&](bool shown) { offered.push_back(shown); });
+  EXPECT_TRUE(Shown());
+  EXPECT_THAT(offered, IsEmpty());
+  TakeToday();
+  EXPECT_THAT(offered, ElementsAre(true));
+  DailyGiftChecker::Check_DailyGift([&](bool shown) { offered.push_back(shown); });
+  EXPECT_THAT(offered, ElementsAre(true, false));
 }
 
 }  // namespace
