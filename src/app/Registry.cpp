@@ -35,7 +35,9 @@
 #include "daily/DailyGift/DailyGiftManager.h"
 #include "daily/DailyGift/DailyGiftPanelUI.h"
 #include "daily/DailyGift/DailyGiftUI.h"
+#include "daily/Notifications/InAppNotificationSystem.h"
 #include "daily/Notifications/NotificationController.h"
+#include "daily/Notifications/NotificationUI.h"
 #include "daily/RateCheck/RateCheckManager.h"
 #include "daily/RateCheck/RateCheckModules.h"
 #include "daily/Share/Share.h"
@@ -248,6 +250,7 @@ void RegisterTypes() {
 
   // daily
   Types::Register<NotificationSettings, RateCheckModulesSettings>();
+  Types::Register<InAppNotificationSystem, NotificationUI>();
 
   // gameplay: the level's spine
   Types::Register<GameController, GamePlayManager, GameBee_Disabler, TimerManager, TimerUI>();

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "platform/Device.h"
@@ -97,6 +101,41 @@ TEST_F(LocalNotificationsTest, ADamagedFileIsLoggedAndStartsAfresh) {
   EXPECT_THAT(logged, ElementsAre(testing::HasSubstr("The kept notifications are lost")));
   LocalNotifications::LaunchThrough(10);
   EXPECT_TRUE(LocalNotifications::MakeNative()->LastClicked());
+}
+
+TEST_F(LocalNotificationsTest, TheKeptTextsReachTheDesktopAsTheyAreWithNoShell) {
+  // A desktop program that notes each argument that it gets on a line of its own.
+  const std::filesystem::path noted = folder.Path() / "noted";
+  folder.Write("notify-send",
+               "#!/bin/sh\nfor each in \"$@\"; do printf '%s\\n' \"$each\"; done > '" +
+                   noted.string() + ".part' && /bin/mv '" + noted.string() + ".part' '" +
+                   noted.string() + "'\n");
+  std::filesystem::permissions(folder.Path() / "notify-send", std::filesystem::perms::owner_all);
+  // The data folder is outside the game's hands: what the file says must not turn into options or
+  // commands.
+  std::filesystem::create_directories(Device::Current().dataFolder);
+  folder.Write("data/notifications.json", R"({"pending": [{"id": 5, "title": "--urgency=critical",
+    "body": "$(touch spoilt); `touch spoilt` | cat", "subtitle": "", "badgeNumber": null,
+    "due": 0, "smallIcon": "", "largeIcon": "", "data": ""}], "shown": []})");
+
+  const auto phone = LocalNotifications::MakeNative();
+  LocalNotifications::Channel channel;
+  channel.name = "Word Search";
+  phone->RegisterChannel(channel);
+  EXPECT_FALSE(phone->LastClicked());
+  phone->OnBackground();
+  phone->Poll();
+  for (int tries = 0; tries < 500 && !std::filesystem::exists(noted); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(std::filesystem::exists(noted));
+  std::ifstream file(noted);
+  std::vector<std::string> arguments;
+  for (std::string line; std::getline(file, line);) arguments.push_back(line);
+  EXPECT_THAT(arguments, ElementsAre("--app-name=Word Search", "--", "--urgency=critical",
+                                     "$(touch spoilt); `touch spoilt` | cat"));
+  EXPECT_FALSE(std::filesystem::exists("spoilt"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "spoilt"));
 }
 
 }  // namespace
