@@ -32,8 +32,13 @@ struct CardinalDirection {
 class TouchManager : public engine::Component {
  public:
   /// The direction, and the displacement in pixels multiplied by the time it took in seconds.
-  static inline engine::Signal<Swipe, engine::Vec2> OnSwipeDetected;
+  using OnSwipeDetectedHandler = engine::Signal<Swipe, engine::Vec2>::Callback;
   /// Where the finger is, where it started, and how far the drag has come.
+  using OnDragHandler = engine::Signal<engine::Vec2, engine::Vec2, DragType>::Callback;
+  using OnHoldHandler = engine::Signal<engine::Vec2>::Callback;
+  using OnTouchHandler = engine::Signal<engine::Vec2, SimpleTouchType>::Callback;
+
+  static inline engine::Signal<Swipe, engine::Vec2> OnSwipeDetected;
   static inline engine::Signal<engine::Vec2, engine::Vec2, DragType> OnDrag;
   static inline engine::Signal<engine::Vec2> OnHold;
   static inline engine::Signal<engine::Vec2, SimpleTouchType> OnTouch;

@@ -357,7 +357,7 @@ void ExperienceManager::GiveRankExp(GameType Type, const std::shared_ptr<LevelSe
     if (DailyChallengeBonusManager::IsBonusReady()) {
       DailyChallengeBonusManager::SetBonusAsPlayed();
       multiplier = 3;
-      tag = "DailyBonus";
+      tag = DailyChallengeBonusManager::BONUS_KEY;
     }
   } else {
     const char* charge = Type == GameType::Multiplayer ? CurrencyManager::DOUBLE_TOURNAMENT_EXP

@@ -14,10 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr auto kDailyBonus = "DailyBonus";
-
 int Balance(const std::string& key) {
-  if (key == kDailyBonus) return DailyChallengeBonusManager::IsBonusReady() ? 1 : 0;
+  if (key == DailyChallengeBonusManager::BONUS_KEY)
+    return DailyChallengeBonusManager::IsBonusReady() ? 1 : 0;
   const auto currencies = CurrencyManager_Template::i();
   if (!currencies) return 0;
   int count = currencies->GetCurrency(key);
@@ -35,7 +34,8 @@ void ExtraExpMarker::UpdateUI(const std::string& CURR_KEY, bool forceEnable, boo
   if (MainPanelGO) MainPanelGO->SetActive(true);
   if (AmountGO) AmountGO->SetActive(showAmount);
   if (Amount) Amount->text = std::to_string(count);
-  if (MultiplerText) MultiplerText->text = CURR_KEY == kDailyBonus ? "x3" : "x2";
+  if (MultiplerText)
+    MultiplerText->text = CURR_KEY == DailyChallengeBonusManager::BONUS_KEY ? "x3" : "x2";
   if (ColorImageAsKey && MainImage) MainImage->color = ImageDictionary::GetColor(CURR_KEY);
   if (ColorTextAsKey && Amount) Amount->color = ImageDictionary::GetColor(CURR_KEY);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/objects/Object.h"
 #include "game/GameTest.h"
 #include "gameplay/Session/LevelSession.h"
+#include "ui/Localization/Localization.h"
 
 namespace game {
 namespace {
@@ -249,6 +251,26 @@ TEST_F(CalendarChallengeTest, TheCalendarFollowsTheDevicesLocalDate) {
   const auto calendar = CalendarChallenge::GetCalendar(CalendarMode::FullMonth, false, false);
   EXPECT_EQ(StateOn(*calendar, On(2026, 3, 11)), DayStateEnum::Unlocked);
   EXPECT_EQ(StateOn(*calendar, On(2026, 3, 12)), DayStateEnum::LockedAhead);
+}
+
+TEST_F(CalendarChallengeTest, EnglishWeeksStartOnSundayAndTheOthersOnMonday) {
+  // Counted without a calendar, the screen's is built in the player's language.
+  const auto leadingCells = [] {
+    CalendarChallenge::myCalendar.reset();
+    CalendarChallenge::GetCalendarStats();
+    const auto& week = CalendarChallenge::myCalendar->GetMonth(1, 2021)->Weeks.front().Days;
+    return std::ranges::count_if(week, &CalendarDay_Week::isEmpty);
+  };
+  struct Case {
+    const char* language;
+    bool us;
+    long leading;
+  };
+  for (const auto& c : {Case{"EN", true, 5}, Case{"ES", false, 4}, Case{"RU", false, 4}}) {
+    Localization::ChangeLanguage(c.language);
+    EXPECT_EQ(CalendarChallenge::DefaultUSCulture(), c.us) << c.language;
+    EXPECT_EQ(leadingCells(), c.leading) << c.language;
+  }
 }
 
 TEST_F(CalendarChallengeTest, BackwardsProgressiveUnlocksOneDayBeforeTheOldestPlayed) {
