@@ -7,6 +7,7 @@
 
 #include "engine/graphics/ImageFiles.h"
 #include "journeys/Board.h"
+#include "journeys/Daily.h"
 #include "journeys/Journey.h"
 
 namespace journeys {
@@ -80,21 +81,6 @@ void AwaitCalendar(Player& player) {
   const View view = player.Look();
   ASSERT_EQ(view.scene, "Calendar") << testing::PrintToString(view.popups);
   player.Run(1);
-}
-
-/// Watches the win pop-up come in, tells whether it showed the bonus's "x3" by the rank, and goes
-/// on.
-bool TakeTheWin(Player& player) {
-  EXPECT_THAT(player.Look().popups, ElementsAre("WinPopUp"));
-  bool tripled = false;
-  for (int i = 0; i < 30; ++i) {
-    const View view = player.Look();
-    const auto* mark = view.FindText("x3Rank/Label");
-    tripled |= mark && mark->text == "x3";
-    player.Run(0.1);
-  }
-  player.TapButton("WinPopUp/SafeArea/Card/Continue");
-  return tripled;
 }
 
 TEST_F(CalendarTest, TodaysChallengeIsEveryonesAndIsWonOnceWithItsBonus) {

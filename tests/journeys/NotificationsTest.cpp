@@ -1,10 +1,8 @@
 // Reminders scheduled while the player is away, and the way back through one of them.
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/records/Json.h"
 #include "journeys/Board.h"
+#include "journeys/Daily.h"
 #include "journeys/Journey.h"
 
 namespace journeys {
@@ -20,13 +18,7 @@ using testing::SizeIs;
 class NotificationsTest : public Journey {
  protected:
   /// What the phone keeps to show later, from the data folder.
-  engine::Json Pending() const {
-    std::ifstream file(setup.dataFolder / "notifications.json");
-    if (!file) return engine::Json(engine::Json::Array());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return engine::Json::Parse(text.str()).At("pending");
-  }
+  engine::Json Pending() const { return PendingNotifications(setup.dataFolder); }
   std::vector<int> PendingIds() const {
     std::vector<int> ids;
     const engine::Json pending = Pending();
@@ -45,14 +37,7 @@ class NotificationsTest : public Journey {
   }
   /// The id of the pending notification of this key; 0 when there is none.
   int PendingIdOf(std::string_view key) const {
-    const engine::Json pending = Pending();
-    for (const auto& each : pending.AsArray()) {
-      const auto data = engine::Json::Parse(each.At("data").AsString());
-      if (data.At("notificationsType").AsString() == key) {
-        return static_cast<int>(each.At("id").AsInteger());
-      }
-    }
-    return 0;
+    return PendingNotificationId(setup.dataFolder, key);
   }
   static bool HasChest(Player& player) {
     return std::ranges::count(player.Look().popups, "ChestPopUp") > 0;
