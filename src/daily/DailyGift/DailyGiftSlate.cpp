@@ -75,7 +75,7 @@ void DailyReward_Slate::Initialize(const RewardData* reward) {
   if (myRewardImage) myRewardImage->Owner().SetActive(!shines);
   if (myRewardImage_Shine) myRewardImage_Shine->Owner().SetActive(shines);
   if (shines && !shineCor_.Running() && Owner().IsActiveInHierarchy()) {
-    shineCor_ = Start(ShineLoop());
+    shineCor_ = Start(ShineSweeps(ShineAnim, ShineDelay));
   }
   if (amountBackImage) amountBackImage->Owner().SetActive(reward->Amount > 0);
   ActivateSlate(false);
@@ -85,20 +85,6 @@ void DailyReward_Slate::ActivateSlate(bool VideoAd_watched) {
   if (myCG) myCG->alpha = 1;
   const int amount = VideoAd_watched ? myData_.VideoRewarded_Amount : myData_.Amount;
   if (myAmountText) myAmountText->text = DailyRewardAmountText(myData_, amount);
-}
-
-engine::Task DailyReward_Slate::ShineLoop() {
-  // One sweep across the picture, then a rest of ShineDelay seconds, for as long as it is shown.
-  float counter = 0;
-  for (;;) {
-    co_await engine::NextFrame();
-    counter += ShineAnim.Duration > 0 ? engine::Time::Delta() / ShineAnim.Duration : 1;
-    SetShineAt(ShineAnim, counter);
-    if (counter >= 1) {
-      counter = 0;
-      co_await engine::Seconds(ShineDelay);
-    }
-  }
 }
 
 void DailyReward_Slate::ListFields(engine::FieldList& list) {

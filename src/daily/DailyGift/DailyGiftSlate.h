@@ -44,8 +44,6 @@ class DailyReward_Slate : public engine::Component {
   void OnDisabled() override { shineCor_.Stop(); }
 
  private:
-  engine::Task ShineLoop();
-
   RewardData myData_;
   engine::TaskHandle shineCor_;
 };

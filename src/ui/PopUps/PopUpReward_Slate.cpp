@@ -32,6 +32,19 @@ void ResetShine(const ShineAnimation& shine) {
   if (engine::Shine* effect = ShineOf(shine)) effect->location = shine.MinShine;
 }
 
+engine::Task ShineSweeps(ShineAnimation shine, float delay) {
+  for (;;) {
+    float counter = 0;
+    co_await engine::NextFrame();
+    while (counter < 1) {
+      counter += shine.Duration > 0 ? engine::Time::Delta() / shine.Duration : 1;
+      SetShineAt(shine, counter);
+      if (counter < 1) co_await engine::NextFrame();
+    }
+    co_await engine::Seconds(delay);
+  }
+}
+
 void PopUpReward_Slate::ShowAmount(int amount) {
   const std::string text = myData_.Currency_Key == RewardData::DISCOUNT_CURR_KEY
                                ? "50%"
@@ -66,7 +79,8 @@ void PopUpReward_Slate::Initialize(const RewardData& data) {
   const bool shines = data.HasShineAnim;
   if (myRewardImage) myRewardImage->Owner().SetActive(!shines);
   if (myRewardImage_Shine) myRewardImage_Shine->Owner().SetActive(shines);
-  if (shines && !ShineCor.Running() && Owner().IsActiveInHierarchy()) ShineCor = Start(ShineLoop());
+  if (shines && !ShineCor.Running() && Owner().IsActiveInHierarchy())
+    ShineCor = Start(ShineSweeps(ShineAnim, ShineDelay));
 
   if (amountBackImage) amountBackImage->Owner().SetActive(data.Amount > 0);
 }
@@ -75,19 +89,6 @@ void PopUpReward_Slate::ActivateSlate(bool VideoAd_watched) {
   if (NormalReward) NormalReward->SetActive(true);
   if (myCG) myCG->alpha = 1;
   ShowAmount(VideoAd_watched ? myData_.VideoRewarded_Amount : myData_.Amount);
-}
-
-engine::Task PopUpReward_Slate::ShineLoop() {
-  for (;;) {
-    float counter = 0;
-    co_await engine::NextFrame();
-    while (counter < 1) {
-      counter += ShineAnim.Duration > 0 ? engine::Time::Delta() / ShineAnim.Duration : 1;
-      SetShineAt(ShineAnim, counter);
-      if (counter < 1) co_await engine::NextFrame();
-    }
-    co_await engine::Seconds(ShineDelay);
-  }
 }
 
 engine::Task PopUpReward_Slate::_WaitFor(float seconds, std::function<void()> callback) {

@@ -21,6 +21,9 @@ namespace game {
 void SetShineAt(const ShineAnimation& shine, float t);
 /// Puts the sweep back at its start.
 void ResetShine(const ShineAnimation& shine);
+/// Sweeps the shine across over its Duration, rests `delay` seconds, and again, until the task's
+/// owner stops it.
+engine::Task ShineSweeps(ShineAnimation shine, float delay);
 
 /// One reward inside a pop-up: its picture and amount, coloured by the theme, maybe with a shine
 /// that sweeps over the picture again and again. It is filled hidden, and revealed when the pop-up
@@ -58,7 +61,6 @@ class PopUpReward_Slate : public engine::Component {
 
  private:
   void ShowAmount(int amount);
-  engine::Task ShineLoop();
 
   RewardData myData_;
   engine::TaskHandle ShineCor;
