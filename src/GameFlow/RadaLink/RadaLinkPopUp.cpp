@@ -151,12 +151,12 @@ void RadaLinkPopUp::InitializePopUp() {
     return;
   }
   AdManager_Template::OnInterstitialClosed.Add(this, &RadaLinkPopUp::OnInterstitialClosed);
-  ad = AdManager::AdCheck_SetScene(kAdScreen, kAllChecks);
+  ad = AdManager::AdCheck_SetScene(kAdScreen, kAllChecks).Shown;
   timeoutCor.Stop();
   timeoutCor = Start(AdTimeout());
 }
 
-void RadaLinkPopUp::OnInterstitialClosed() {
+void RadaLinkPopUp::OnInterstitialClosed(Ad_Video_Interstitial&, const AdInfo&) {
   StopAdWait();
   Enter(std::exchange(ad, false));
 }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ads/Core/Ad_Video_Interstitial.h"
 #include "core/GEvent.h"
 #include "engine/objects/Actions.h"
 #include "engine/tasks/Task.h"
@@ -152,7 +153,7 @@ class RadaLinkPopUp : public AdvancedPopUp {
   void SlateChanged(int index, const std::string& text);
   void Remove(int index);
 
-  void OnInterstitialClosed();
+  void OnInterstitialClosed(Ad_Video_Interstitial& unit, const AdInfo& info);
   void Enter(bool instant);
   engine::Task AdTimeout();
   engine::Task ClickableNextFrame();

@@ -259,7 +259,10 @@ void RewardPanel::AdClosed_Listener(Ad_Video_Rewarded&, const AdInfo&) {
   }
 }
 
-void RewardPanel::ShowFailed_Listener(Ad_Video_Rewarded& unit) { AdClosed_Listener(unit, {}); }
+void RewardPanel::ShowFailed_Listener(Ad_Video_Rewarded& unit, const AdErrorInfo&,
+                                      const AdInfo& info) {
+  AdClosed_Listener(unit, info);
+}
 
 void RewardPanel::ClosePanel(int amount, bool wasRewarded) {
   if (std::exchange(answered_, true)) return;

@@ -92,7 +92,8 @@ class RewardPanel : public engine::Component {
   virtual void Set_UI_Loading_Listener(Ad_Video_Rewarded& unit);
   virtual void Set_UI_NotLoading_Listener(Ad_Video_Rewarded& unit);
   /// A loaded ad that could not be shown counts as closed without a reward.
-  virtual void ShowFailed_Listener(Ad_Video_Rewarded& unit);
+  virtual void ShowFailed_Listener(Ad_Video_Rewarded& unit, const AdErrorInfo& error,
+                                   const AdInfo& info);
   virtual void NormalClicked();
   /// Locks the buttons, unless the device is offline.
   virtual void SetInteractable(bool active);

@@ -7,11 +7,14 @@ namespace game {
 /// A rewarded unit that the test drives: it loads when told, and a shown ad ends as the test says.
 class TestRewardedUnit final : public Ad_Video_Rewarded {
  public:
+  TestRewardedUnit() = default;
+
   bool loaded = false;
   bool loading = false;
   int loads = 0;
   int shows = 0;
 
+  std::string LastMediationClassName() const override { return ""; }
   LoadAdResponse LoadAd(bool) override {
     if (loaded) return LoadAdResponse::Loaded;
     ++loads;
@@ -21,9 +24,13 @@ class TestRewardedUnit final : public Ad_Video_Rewarded {
     }
     return LoadAdResponse::Started;
   }
-  bool isLoaded() const override { return loaded; }
   void Show() override { ++shows; }
 
+ protected:
+  bool GetLoaded() override { return loaded; }
+  void LoadTheAd(bool, std::function<void()>, std::function<void()>) override {}
+
+ public:
   /// The load in progress ends, with an ad or without.
   void FinishLoad(bool withAd) {
     loading = false;
@@ -41,7 +48,7 @@ class TestRewardedUnit final : public Ad_Video_Rewarded {
     loaded = false;
     OnRewardedClosed.Emit(*this, AdInfo{});
   }
-  void FailToShow() { OnRewardedFailedToShow.Emit(*this); }
+  void FailToShow() { OnRewardedFailedToShow.Emit(*this, AdErrorInfo{}, AdInfo{}); }
 };
 
 }  // namespace game

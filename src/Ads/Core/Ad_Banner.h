@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Ads/Core/Ad_Video.h"
+
+namespace game {
+
+/// One banner unit. It never asks for a load: the ad service loads and refreshes the banner that
+/// it creates once the banner's extras have finished.
+class Ad_Banner : public Ad_Video {
+ public:
+  void Initialize(std::shared_ptr<const AdConfig> conf, GetNoAds_Handler getNoAds,
+                  ChangeThreadAction changeThreadAction) override;
+  void Show() override;
+  void Hide();
+  std::string LastMediationClassName() const override;
+  Ad_Type GetAdType() const override { return Ad_Type::Banner; }
+
+  bool Shown() const;
+  /// In screen pixels.
+  float Banner_Height() const;
+  float Banner_Width() const;
+  /// From 0, top left, to 8, bottom right.
+  int BannerPosition() const;
+
+  engine::Signal<Ad_Banner&, const AdInfo&> OnBannerLoaded;
+  engine::Signal<Ad_Banner&, const AdErrorInfo&> OnBannerFailedToLoaded;
+  engine::Signal<Ad_Banner&, const AdInfo&> OnBannerCollapse;
+  engine::Signal<Ad_Banner&, const AdInfo&> OnBannerExpanded;
+  engine::Signal<Ad_Banner&, const AdInfo&> OnBannerPaidEvent;
+  engine::Signal<Ad_Banner&, const AdInfo&> OnBannerClickedEvent;
+  engine::Signal<Ad_Banner&> OnBannerHideCalled;
+  engine::Signal<Ad_Banner&> OnBannerShowCalled;
+
+ protected:
+  /// The ad service has reported a loaded banner at least once.
+  bool GetLoaded() override;
+  void LoadTheAd(bool playAfter, std::function<void()> Loaded,
+                 std::function<void()> FailedToLoad) override;
+  bool Initialized() const override;
+};
+
+}  // namespace game

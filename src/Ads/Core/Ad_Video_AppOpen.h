@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Ads/Core/Ad_Video.h"
+
+namespace game {
+
+/// One app-open unit. Asked to show before its ad is ready, it shows it when a pending load
+/// completes.
+class Ad_Video_AppOpen : public Ad_Video {
+ public:
+  void Initialize(std::shared_ptr<const AdConfig> conf, GetNoAds_Handler getNoAds,
+                  ChangeThreadAction changeThreadAction) override;
+  void Show() override;
+  std::string LastMediationClassName() const override;
+  Ad_Type GetAdType() const override { return Ad_Type::AppOpenAd; }
+
+  engine::Signal<Ad_Video_AppOpen&, const AdInfo&> OnAppOpenClosed;
+  engine::Signal<Ad_Video_AppOpen&, const AdErrorInfo&, const AdInfo&> OnAppOpenFailedToOpen;
+  engine::Signal<Ad_Video_AppOpen&, const AdInfo&> OnAppOpenOpening;
+  engine::Signal<Ad_Video_AppOpen&, const AdInfo&> OnAppOpenClickedEvent;
+  engine::Signal<Ad_Video_AppOpen&, const AdInfo&> OnAppOpenPaidEvent;
+  engine::Signal<Ad_Video_AppOpen&, const AdInfo&> OnAppOpenLoaded;
+  engine::Signal<Ad_Video_AppOpen&, const AdErrorInfo&> OnAppOpenFailedToLoad;
+
+ protected:
+  bool GetLoaded() override;
+  void LoadTheAd(bool playAfter, std::function<void()> Loaded,
+                 std::function<void()> FailedToLoad) override;
+};
+
+}  // namespace game
