@@ -45,6 +45,11 @@ class FakeAdMediation final : public platform::AdMediation {
       ready_.erase({format, adUnitId});
     }
   }
+  /// Ready for the next `looks` questions only, as an ad that expires while the game looks at it.
+  void SetReadyFor(Format format, const std::string& adUnitId, int looks) {
+    SetReady(format, adUnitId);
+    looksLeft_[{format, adUnitId}] = looks;
+  }
   /// Answers the start-up call.
   void FinishInitialize() {
     initialized_ = true;
@@ -74,7 +79,13 @@ class FakeAdMediation final : public platform::AdMediation {
     localExtras[{adUnitId, key}] = std::move(value);
   }
   bool IsReady(Format format, const std::string& adUnitId) override {
-    return ready_.contains({format, adUnitId});
+    const bool ready = ready_.contains({format, adUnitId});
+    const auto left = looksLeft_.find({format, adUnitId});
+    if (left != looksLeft_.end() && --left->second <= 0) {
+      looksLeft_.erase(left);
+      ready_.erase({format, adUnitId});
+    }
+    return ready;
   }
   void Load(Format format, const std::string& adUnitId) override {
     loads.emplace_back(format, adUnitId);
@@ -98,6 +109,7 @@ class FakeAdMediation final : public platform::AdMediation {
 
  private:
   std::set<std::pair<Format, std::string>> ready_;
+  std::map<std::pair<Format, std::string>, int> looksLeft_;
   bool initialized_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Ads/Core/Ad_Video.h"
 
 namespace game {
@@ -37,6 +39,28 @@ class Ad_Banner : public Ad_Video {
   void LoadTheAd(bool playAfter, std::function<void()> Loaded,
                  std::function<void()> FailedToLoad) override;
   bool Initialized() const override;
+
+ private:
+  /// Runs once the banner's extras have finished.
+  void CreateBanner();
+
+  // The service's callbacks.
+  void LoadedRelay(const std::string& adUnitId, const AdInfo& info);
+  void FailedToLoadRelay(const std::string& adUnitId, const AdErrorInfo& error);
+  void ClickedRelay(const std::string& adUnitId, const AdInfo& info);
+  void PaidRelay(const std::string& adUnitId, const AdInfo& info);
+  void ExpandedRelay(const std::string& adUnitId, const AdInfo& info);
+  void CollapsedRelay(const std::string& adUnitId, const AdInfo& info);
+
+  /// The banner has been created: the start is complete.
+  std::atomic<bool> firstInit{false};
+  int bannerPosition_ = 7;
+  BannerType BannerSize = BannerType::PortraitAdaptative;
+  AdSize CustomAdSize{-1, 50};
+  bool _Banner_Shown = false;
+  /// The service has reported a loaded banner at least once; never cleared.
+  bool fristLoad = false;
+  std::string lasMediation;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "Ads/Core/AdConfig.h"
 #include "engine/base/Handle.h"
@@ -78,6 +80,50 @@ class Ad_Video : public engine::Tracked {
   void ChangeThread(std::function<void()> action) const;
   const ChangeThreadAction& changeThreadAction() const { return changeThreadAction_; }
   const GetNoAds_Handler& GetNoAds_Action() const { return getNoAds_; }
+  /// ChangeThread for the relay of a callback: the work is dropped if the unit is gone by then.
+  void Relay(std::function<void()> work) const;
+  /// The callback is about this unit.
+  bool Mine(const std::string& adUnitId) const;
+  static platform::AdMediation& Service();
+  /// The device reports a network.
+  static bool Reachable();
+
+  /// The actions of a load in progress, which the first loaded or load-failed callback of this
+  /// unit runs once, on the service's thread.
+  class PendingLoad {
+   public:
+    void Store(std::function<void()> loaded, std::function<void()> failed) {
+      const std::scoped_lock lock(lock_);
+      loaded_ = std::move(loaded);
+      failed_ = std::move(failed);
+    }
+    std::function<void()> TakeLoaded() {
+      const std::scoped_lock lock(lock_);
+      return std::exchange(loaded_, nullptr);
+    }
+    std::function<void()> TakeFailed() {
+      const std::scoped_lock lock(lock_);
+      return std::exchange(failed_, nullptr);
+    }
+
+   private:
+    std::mutex lock_;
+    std::function<void()> loaded_;
+    std::function<void()> failed_;
+  };
+
+  /// Subscribes the one-time handlers of a load, each exactly once; or only unsubscribes them.
+  template <class Unit>
+  static void SubscribeOneTime(Unit* unit, platform::AdMediation::Callbacks& on,
+                               void (Unit::*loaded)(const std::string&, const AdInfo&),
+                               void (Unit::*failed)(const std::string&, const AdErrorInfo&),
+                               bool subscribe = true) {
+    on.loaded.Remove(unit, loaded);
+    on.loadFailed.Remove(unit, failed);
+    if (!subscribe) return;
+    on.loaded.Add(unit, loaded);
+    on.loadFailed.Add(unit, failed);
+  }
 
   /// A load was refused because the unit had not finished its start.
   bool loadAfterInit = false;

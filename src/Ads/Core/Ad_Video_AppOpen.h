@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Ads/Core/Ad_Video.h"
 
 namespace game {
@@ -26,6 +28,25 @@ class Ad_Video_AppOpen : public Ad_Video {
   bool GetLoaded() override;
   void LoadTheAd(bool playAfter, std::function<void()> Loaded,
                  std::function<void()> FailedToLoad) override;
+
+ private:
+  // The service's callbacks.
+  void LoadedOneTime(const std::string& adUnitId, const AdInfo& info);
+  void FailedOneTime(const std::string& adUnitId, const AdErrorInfo& error);
+  void OpeningRelay(const std::string& adUnitId, const AdInfo& info);
+  void ClosedRelay(const std::string& adUnitId, const AdInfo& info);
+  void FailedToOpenRelay(const std::string& adUnitId, const AdErrorInfo& error, const AdInfo& info);
+  void ClickedRelay(const std::string& adUnitId, const AdInfo& info);
+  void PaidRelay(const std::string& adUnitId, const AdInfo& info);
+  void FailedToLoadRelay(const std::string& adUnitId, const AdErrorInfo& error);
+  void LoadedRelay(const std::string& adUnitId, const AdInfo& info);
+  void ShowNow();
+
+  PendingLoad pendingLoad_;
+  /// Show the ad when the pending load completes.
+  std::atomic<bool> playAfterloadLocal{false};
+  /// Never changes: the unit does not tell its ads' networks.
+  std::string lastMediation;
 };
 
 }  // namespace game

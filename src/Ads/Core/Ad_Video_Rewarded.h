@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Ads/Core/Ad_Video.h"
 
 namespace game {
@@ -27,9 +29,11 @@ class Ad_Video_Rewarded : public Ad_Video {
   /// Nothing was granted, and no close follows.
   engine::Signal<Ad_Video_Rewarded&, const AdErrorInfo&, const AdInfo&> OnRewardedFailedToShow;
   engine::Signal<Ad_Video_Rewarded&, const AdInfo&> OnRewardedOpening;
+  /// The service has reported the revenue of an ad, as has OnRewardedPaidEvent.
   engine::Signal<Ad_Video_Rewarded&, const AdInfo&> OnRewardedAdRevenuePaidEvent;
   engine::Signal<Ad_Video_Rewarded&, const AdInfo&> OnRewardedClosed;
   engine::Signal<Ad_Video_Rewarded&, const AdReward&, const AdInfo&> OnRewardedUserEarnedReward;
+  /// The service has reported the revenue of an ad. A click is no payment, and raises nothing.
   engine::Signal<Ad_Video_Rewarded&, const AdInfo&> OnRewardedPaidEvent;
 
  protected:
@@ -37,6 +41,29 @@ class Ad_Video_Rewarded : public Ad_Video {
   void LoadTheAd(bool playAfter, std::function<void()> Loaded,
                  std::function<void()> FailedToLoad) override;
   bool Initialized() const override;
+  bool showing() const override;
+  void showing(bool value) override;
+
+ private:
+  void AfterExtras();
+
+  // The service's callbacks.
+  void LoadedOneTime(const std::string& adUnitId, const AdInfo& info);
+  void FailedOneTime(const std::string& adUnitId, const AdErrorInfo& error);
+  void LoadedRelay(const std::string& adUnitId, const AdInfo& info);
+  void FailedToLoadRelay(const std::string& adUnitId, const AdErrorInfo& error);
+  void OpeningRelay(const std::string& adUnitId, const AdInfo& info);
+  void RevenueRelay(const std::string& adUnitId, const AdInfo& info);
+  void ClosedRelay(const std::string& adUnitId, const AdInfo& info);
+  void FailedToShowRelay(const std::string& adUnitId, const AdErrorInfo& error, const AdInfo& info);
+  void EarnedRelay(const std::string& adUnitId, const AdReward& reward, const AdInfo& info);
+  /// " with mediation: " and the last network, when there is one.
+  std::string WithMediation() const;
+
+  /// The start is complete: the mediation extras have finished.
+  std::atomic<bool> firstInit{false};
+  PendingLoad pendingLoad_;
+  std::string lastMediation;
 };
 
 }  // namespace game
