@@ -1,5 +1,7 @@
 #include "app/Registry.h"
 
+#include "Ads/Modules/AmazonExtras/AdSettings_AmazonExtras.h"
+#include "Ads/Modules/AmazonExtras/AmazonExtrasModules.h"
 #include "GameFlow/CustomGame/CustomGameInitializers.h"
 #include "GameFlow/CustomGame/CustomGamePanelManager.h"
 #include "GameFlow/CustomGame/CustomGamePopUpButton.h"
@@ -268,6 +270,9 @@ void RegisterTypes() {
   Types::Register<CalendarStaticPanel, CalendarYearStaticPanel, CalendarCopaStaticPanel,
                   CopaPanel>();
   Types::Register<CalendarTopPanel, CalendarReady, ChallengeColorSwitcher, ChallengeSwitcher>();
+
+  // Ads: the header-bidding extras
+  Types::Register<AdSettings_AmazonExtras>();
 }
 
 void AttachModules() {
@@ -311,6 +316,10 @@ void AttachModules() {
   Attach<NotificationInitializer, RateCheckInitializer>();
   InAppRateModule::AttachToInitialization();
   Attach<DailyGiftInitialize>();
+
+  // Ads: the header-bidding extras, into the ad modules' first group
+  Attach<AmazonExtrasModule, AmazonExtrasBannerModule, AmazonExtrasInterstitialModule,
+         AmazonExtrasRewardedModule>();
 }
 
 }  // namespace app

@@ -27,7 +27,6 @@ void AdManager_Template::Enqueue(std::function<engine::Task()>) {}
 void AdManager_Template::Initialize(
     std::shared_ptr<engine::Settings>, std::shared_ptr<engine::Settings>, std::function<void()>,
     std::function<void(std::string, ZelkorInitParameters::SettingsCallback)>) {}
-void AdManager_Template::AmazonSetUp() {}
 
 void AdManager_Template::SetUp_AppOpen(std::shared_ptr<AdSettings_AppOpen>) {}
 void AdManager_Template::SetUp_Banner(std::shared_ptr<AdSettings_Banner>) {}
