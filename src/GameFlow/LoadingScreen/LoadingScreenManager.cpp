@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Ads/Core/AdManager.h"
 #include "core/Trace.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/References.h"
@@ -92,9 +93,8 @@ engine::Task LoadingScreenManager::Close() {
   operation_->Release();
   co_await engine::NextFrame();
   co_await engine::NextFrame();
-  // No advertising code runs yet, so there is no interstitial to wait for.
-  WaitInterstitial = false;
-  WaitingOthers = false;
+  auto interstitial = WaitForInterstitial();
+  co_await interstitial;
   fade_.Stop();
   if (doFade) {
     auto fade = FadeTo(false, LOADING_FADE_OUT);
@@ -103,6 +103,36 @@ engine::Task LoadingScreenManager::Close() {
   if (SceneThings) SceneThings->SetActive(false);
   InLoadingScreen = false;
   operation_ = nullptr;
+}
+
+engine::Task LoadingScreenManager::WaitForInterstitial() {
+  if (!AdManager_Template::Initialized) co_return;
+  if (!InitialInterstitial && AdManager::HasInitialDynamicAd()) {
+    InitialInterstitial = true;
+    WaitingOthers = false;
+    WaitInterstitial = false;
+    // The ad takes the place of the fade.
+    doFade = false;
+    // Shared, so that a late call finds it even if this screen has gone.
+    const auto over = std::make_shared<bool>(false);
+    if (auto* manager = AdManager_Template::i()) {
+      manager->ShowInitialDynamicAd([over] { *over = true; });
+    } else {
+      *over = true;
+    }
+    co_await engine::Until([&over] { return *over; });
+    co_return;
+  }
+  doFade = true;
+  const float limit = std::min(TimeToWaitForInsterstitial, kInterstitialWaitCap);
+  for (float counter = 0; WaitInterstitial && counter < limit;
+       counter += engine::Time::RealDelta()) {
+    Trace::Log("Waiting Interstitial");
+    co_await engine::NextFrame();
+  }
+  if (!WaitInterstitial) Trace::Log("Interstitial was Shown, disabling Loading Screen");
+  WaitInterstitial = false;
+  WaitingOthers = false;
 }
 
 engine::Task LoadingScreenManager::FadeTo(bool active, float time) {

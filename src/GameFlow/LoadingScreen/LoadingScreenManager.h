@@ -24,8 +24,13 @@ class LoadingScreenManager final : public engine::Component, public LoadingScree
   static inline std::vector<std::function<void()>> WaitForOthers_Starter;
   /// What each starter must call, once, when its check is over. It may be unset.
   static inline std::function<void()> WaitForOthers_Finisher;
-  /// An interstitial is on screen.
+  /// An interstitial is on screen: the ad code sets it as it shows one and clears it as it ends.
   static inline bool WaitInterstitial = false;
+  /// How long a change may wait for that interstitial; it waits at most kInterstitialWaitCap.
+  static inline float TimeToWaitForInsterstitial = 8;
+  static constexpr float kInterstitialWaitCap = 3;
+  /// The ad after the splash has had its turn in this run.
+  static inline bool InitialInterstitial = false;
   /// The starters of the change under way have not all finished.
   static inline bool WaitingOthers = false;
   /// Fade out at the end of a change.
@@ -64,6 +69,8 @@ class LoadingScreenManager final : public engine::Component, public LoadingScree
   engine::Task FadeTo(bool active, float time);
   /// Runs the starters; done once every one has called the finisher.
   engine::Task WaitForStarters();
+  /// Shows the ad after the splash once a run, or lets an interstitial on screen end.
+  engine::Task WaitForInterstitial();
   void OnSceneUnloaded(const std::string& name);
 
   std::shared_ptr<engine::SceneLoad> operation_;
