@@ -1,5 +1,18 @@
 #include "app/Registry.h"
 
+#include "Ads/Core/AdInitializer.h"
+#include "Ads/Core/AdManager.h"
+#include "Ads/Core/AdSettings.h"
+#include "Ads/Core/AdTesterMenuButton.h"
+#include "Ads/Modules/AdMaxInitializer.h"
+#include "Ads/Modules/AdModulesSettings.h"
+#include "Ads/Modules/AdsCheckModule.h"
+#include "Ads/Modules/AppOpenModule.h"
+#include "Ads/Modules/BannerModule.h"
+#include "Ads/Modules/InitialDynamicAdModule.h"
+#include "Ads/Modules/InterstitialModule.h"
+#include "Ads/Modules/PreloadAdsModule.h"
+#include "Ads/Modules/RewardedsModule.h"
 #include "GameFlow/CustomGame/CustomGameInitializers.h"
 #include "GameFlow/CustomGame/CustomGamePanelManager.h"
 #include "GameFlow/CustomGame/CustomGamePopUpButton.h"
@@ -268,6 +281,11 @@ void RegisterTypes() {
   Types::Register<CalendarStaticPanel, CalendarYearStaticPanel, CalendarCopaStaticPanel,
                   CopaPanel>();
   Types::Register<CalendarTopPanel, CalendarReady, ChallengeColorSwitcher, ChallengeSwitcher>();
+
+  // Ads
+  Types::Register<AdManager, AdTesterMenuButton>();
+  Types::Register<AdSettings, AdSettings_AppOpen, AdSettings_Banner, AdSettings_Interstitial,
+                  AdSettings_Rewarded, AdModulesSettings>();
 }
 
 void AttachModules() {
@@ -311,6 +329,12 @@ void AttachModules() {
   Attach<NotificationInitializer, RateCheckInitializer>();
   InAppRateModule::AttachToInitialization();
   Attach<DailyGiftInitialize>();
+
+  // Ads
+  Attach<AdInitializer, AdMaxInitializer>();
+  // Ads: the ad modules, which join the ad module list rather than the catalogue
+  Attach<InterstitialModule, RewardedsModule, AppOpenModule, BannerModule>();
+  Attach<AdsCheckModule, PreloadAdsModule, InitialDynamicAdModule>();
 }
 
 }  // namespace app
