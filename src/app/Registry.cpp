@@ -1,7 +1,20 @@
 #include "app/Registry.h"
 
+#include "Ads/Core/AdInitializer.h"
+#include "Ads/Core/AdManager.h"
+#include "Ads/Core/AdSettings.h"
+#include "Ads/Core/AdTesterMenuButton.h"
+#include "Ads/Modules/AdMaxInitializer.h"
+#include "Ads/Modules/AdModulesSettings.h"
+#include "Ads/Modules/AdsCheckModule.h"
 #include "Ads/Modules/AmazonExtras/AdSettings_AmazonExtras.h"
 #include "Ads/Modules/AmazonExtras/AmazonExtrasModules.h"
+#include "Ads/Modules/AppOpenModule.h"
+#include "Ads/Modules/BannerModule.h"
+#include "Ads/Modules/InitialDynamicAdModule.h"
+#include "Ads/Modules/InterstitialModule.h"
+#include "Ads/Modules/PreloadAdsModule.h"
+#include "Ads/Modules/RewardedsModule.h"
 #include "GameFlow/CustomGame/CustomGameInitializers.h"
 #include "GameFlow/CustomGame/CustomGamePanelManager.h"
 #include "GameFlow/CustomGame/CustomGamePopUpButton.h"
@@ -271,7 +284,10 @@ void RegisterTypes() {
                   CopaPanel>();
   Types::Register<CalendarTopPanel, CalendarReady, ChallengeColorSwitcher, ChallengeSwitcher>();
 
-  // Ads: the header-bidding extras
+  // Ads
+  Types::Register<AdManager, AdTesterMenuButton>();
+  Types::Register<AdSettings, AdSettings_AppOpen, AdSettings_Banner, AdSettings_Interstitial,
+                  AdSettings_Rewarded, AdModulesSettings>();
   Types::Register<AdSettings_AmazonExtras>();
 }
 
@@ -317,7 +333,11 @@ void AttachModules() {
   InAppRateModule::AttachToInitialization();
   Attach<DailyGiftInitialize>();
 
-  // Ads: the header-bidding extras, into the ad modules' first group
+  // Ads
+  Attach<AdInitializer, AdMaxInitializer>();
+  // Ads: the ad modules, which join the ad module list rather than the catalogue
+  Attach<InterstitialModule, RewardedsModule, AppOpenModule, BannerModule>();
+  Attach<AdsCheckModule, PreloadAdsModule, InitialDynamicAdModule>();
   Attach<AmazonExtrasModule, AmazonExtrasBannerModule, AmazonExtrasInterstitialModule,
          AmazonExtrasRewardedModule>();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Ads/Core/AdSettings.h"
 #include "Ads/Core/Ad_Banner.h"
@@ -16,6 +19,7 @@
 namespace game {
 
 class AdManager;
+class AdModulesSettings;
 
 enum class Ads_Error_Code { NoInternet = 0 };
 
@@ -80,7 +84,8 @@ class AdManager_Template : public engine::Component {
   static std::shared_ptr<Ad_Video_Interstitial> GetInterstitial(const std::string& alias);
   static std::shared_ptr<Ad_Video_Rewarded> GetRewarded(const std::string& alias);
   static std::shared_ptr<Ad_Video_Rewarded> GetDefaultRewarded();
-  /// Puts a unit in the rewarded registry under the alias, as the format's set-up does.
+  /// Puts a unit in the rewarded registry under the alias, as the format's set-up does, but
+  /// neither relays its events nor hands it to the analytics: its owner hears it directly.
   static void RegisterRewarded(const std::string& alias, std::shared_ptr<Ad_Video_Rewarded> unit);
 
   // Facades on each format's default unit.
@@ -148,8 +153,67 @@ class AdManager_Template : public engine::Component {
   static inline engine::Signal<Ad_Video_Rewarded&> OnRewardedStoppedLoading;
 
  protected:
+  using SettingsLoader = std::function<void(std::string, ZelkorInitParameters::SettingsCallback)>;
+
   /// Waits the seconds of game time, then runs the action.
   engine::Task waitFor(float seconds, std::function<void()> act);
+
+  /// The first manager stays for the whole run; a later one takes its object away with it.
+  void OnCreated() override;
+  /// Runs what the queue holds.
+  void OnUpdate() override;
+  void OnPauseChanged(bool paused) override;
+
+  // How the format set-ups make their units; null makes those of the format's own class. A test
+  // puts units of its own in.
+  static inline std::function<std::shared_ptr<Ad_Video_AppOpen>()> NewAppOpen;
+  static inline std::function<std::shared_ptr<Ad_Banner>()> NewBanner;
+  static inline std::function<std::shared_ptr<Ad_Video_Interstitial>()> NewInterstitial;
+  static inline std::function<std::shared_ptr<Ad_Video_Rewarded>()> NewRewarded;
+
+ private:
+  template <class Unit>
+  using Registry = std::optional<std::map<std::string, std::shared_ptr<Unit>>>;
+
+  // The start, step by step.
+  void AfterGetingID(std::vector<std::string> ids);
+  void ContinueInitialization(std::vector<std::string> ids);
+  engine::Task OfflineInitialization(std::vector<std::string> ids);
+  /// Starts the modules, on the main thread, once the ad service says it has started.
+  void ListenToSdkInitialized();
+  void InitializeSDK(std::vector<std::string> ids);
+  void InitializeModules(std::function<void()> callback);
+
+  /// Makes, registers and relays a unit for each entry of the list, in order; the first is the
+  /// format's default unit.
+  template <class Unit, class Settings, class Config>
+  void SetUpFormat(std::shared_ptr<Settings> settings, std::vector<Config> Settings::*configs,
+                   Ad_Type type, const std::function<std::shared_ptr<Unit>()>& make,
+                   Registry<Unit>& registry, std::shared_ptr<Unit>& defaultUnit);
+  /// Puts a unit under its alias, the first of its format as the default; false, with an error,
+  /// if the alias is taken already.
+  template <class Unit>
+  static bool Register(Registry<Unit>& registry, std::shared_ptr<Unit>& defaultUnit,
+                       const std::string& alias, std::shared_ptr<Unit> unit);
+
+  std::shared_ptr<engine::Settings> Ad_Settings_Object;
+  std::shared_ptr<engine::Settings> Ad_Modules_Object;
+  std::shared_ptr<AdSettings> adSettings;
+  std::shared_ptr<AdModulesSettings> adModuleSettings;
+  /// Reports the module ready; runs once.
+  std::function<void()> finishInitCallback;
+  SettingsLoader ScriptableObjectLoaderHelper;
+
+  static inline engine::Handle<AdManager_Template> _instance;
+
+  static inline Registry<Ad_Video_AppOpen> dic_appOpen;
+  static inline Registry<Ad_Banner> dic_banner;
+  static inline Registry<Ad_Video_Interstitial> dic_interstitial;
+  static inline Registry<Ad_Video_Rewarded> dic_rewarded;
+  static inline std::shared_ptr<Ad_Video_AppOpen> default_AppOpen;
+  static inline std::shared_ptr<Ad_Banner> default_banner;
+  static inline std::shared_ptr<Ad_Video_Interstitial> default_interstitial;
+  static inline std::shared_ptr<Ad_Video_Rewarded> default_rewarded;
 };
 
 }  // namespace game

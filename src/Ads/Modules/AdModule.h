@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/Modules/ZelkorInitializer.h"
+#include "core/Time/DateTime.h"
+#include "engine/records/Codecs.h"
 #include "engine/records/Record.h"
 
 namespace game {
@@ -16,6 +18,15 @@ class AdModule;
 
 /// The start group of an ad module. Groups start in this order, one after another.
 enum class AdModuleType { NoInit = 0, MediationExtra = 1, AdFormat = 2, Extras1 = 3, Extras2 = 4 };
+
+/// So that the module list may name the groups.
+inline engine::EnumNames<AdModuleType> NamesOf(AdModuleType) {
+  return {{"NoInit", AdModuleType::NoInit},
+          {"MediationExtra", AdModuleType::MediationExtra},
+          {"AdFormat", AdModuleType::AdFormat},
+          {"Extras1", AdModuleType::Extras1},
+          {"Extras2", AdModuleType::Extras2}};
+}
 
 /// One entry of the ad module list.
 struct AdModuleLink {
@@ -31,7 +42,11 @@ struct AdModuleLink {
   bool outdated = false;
 
   AdModuleLink() = default;
+  /// Made now, and not outdated.
   AdModuleLink(std::string name, bool isActive, AdModuleType moduleType, int moduleOrder);
+
+  DateTime UpdatedAt() const { return DateTime::FromBinary(updatedAt); }
+  void UpdatedAt(DateTime when) { updatedAt = when.ToBinary(); }
 
   void ListFields(engine::FieldList& list) {
     list("moduleName", moduleName);

@@ -1,4 +1,4 @@
-// Placeholder until the desktop's ad service is built: it never starts.
+// Placeholder until the desktop's ad service is built: it starts at once, and has no ads.
 #include "platform/AdMediation.h"
 
 namespace platform {
@@ -6,8 +6,11 @@ namespace {
 
 class DesktopAdMediation final : public AdMediation {
  public:
-  void Initialize(std::vector<std::string>) override {}
-  bool IsInitialized() const override { return false; }
+  void Initialize(std::vector<std::string>) override {
+    initialized_ = true;
+    OnSdkInitialized.Emit(Configuration{});
+  }
+  bool IsInitialized() const override { return initialized_; }
   void SetHasUserConsent(bool) override {}
   void SetDoNotSell(bool) override {}
   void SetIsAgeRestrictedUser(bool) override {}
@@ -22,6 +25,9 @@ class DesktopAdMediation final : public AdMediation {
   void HideBanner(const std::string&) override {}
   float AdaptiveBannerHeight(float) override { return 0; }
   std::string MediationName() const override { return "Desktop"; }
+
+ private:
+  bool initialized_ = false;
 };
 
 }  // namespace

@@ -14,4 +14,21 @@ void Analytics_Template::LaunchAnalytic(std::string s,
   });
 }
 
+void Analytics_Template::RegisterMediationAd_Interstitial(
+    std::shared_ptr<Ad_Video_Interstitial> unit) {
+  mediationInterstitials.push_back(std::move(unit));
+}
+
+void Analytics_Template::RegisterMediationAd_Rewarded(std::shared_ptr<Ad_Video_Rewarded> unit) {
+  mediationRewardeds.push_back(std::move(unit));
+}
+
+void Analytics_Template::RegisterMediationAd_AppOpen(std::shared_ptr<Ad_Video_AppOpen> unit) {
+  mediationAppOpens.push_back(std::move(unit));
+}
+
+void Analytics_Template::RegisterMediationAd_Banner(std::shared_ptr<Ad_Banner> unit) {
+  mediationBanners.push_back(std::move(unit));
+}
+
 }  // namespace game
