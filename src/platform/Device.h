@@ -28,6 +28,18 @@ struct Device {
   std::string system = "Android OS 14 / API-34 (desktop)";
   /// How the store's rating prompt answers: "answer" shows it, "fail" fails to prepare it.
   std::string reviewService = "answer";
+  /// How the ad service answers.
+  struct AdService {
+    /// Its start: "answer" at once, or "late".
+    std::string start = "answer";
+    /// Each load: "answer", "fail" or "late".
+    std::string load = "answer";
+    /// Each show: "answer" or "fail".
+    std::string show = "answer";
+    /// Where its callbacks come from: "main", or "worker" for another thread.
+    std::string thread = "main";
+  };
+  AdService adService;
   /// An object of key to value, the address of one, or null.
   engine::Json remoteConfig;
   /// Where saves belong. It may not exist yet.

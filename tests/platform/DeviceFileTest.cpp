@@ -28,7 +28,7 @@ TEST(DeviceFile, EachMemberReplacesOnlyItsOwnDefault) {
   const support::TempFolder folder;
   DescribeDevice(folder.Write("phone.json", R"({"country": "de", "reachable": false,
     "safeArea": [0, 60, 540, 880], "remoteConfig": {"KEY": 3}, "system": "Android OS 4.3 / API-18",
-    "review": "fail"})"));
+    "review": "fail", "ads": {"load": "late", "thread": "worker"}})"));
   const Device& device = Device::Current();
   EXPECT_EQ(device.language, "pt");
   EXPECT_EQ(device.country, "DE");
@@ -36,6 +36,10 @@ TEST(DeviceFile, EachMemberReplacesOnlyItsOwnDefault) {
   EXPECT_EQ(device.remoteConfig.At("KEY"), 3);
   EXPECT_EQ(device.system, "Android OS 4.3 / API-18");
   EXPECT_EQ(device.reviewService, "fail");
+  EXPECT_EQ(device.adService.start, "answer");
+  EXPECT_EQ(device.adService.load, "late");
+  EXPECT_EQ(device.adService.show, "answer");
+  EXPECT_EQ(device.adService.thread, "worker");
   EXPECT_EQ(engine::Screen::SafeArea(), (engine::Rect{{0, 20}, {540, 900}}));
 }
 
@@ -48,6 +52,8 @@ TEST(DeviceFile, AMistakeIsAnErrorThatNamesIt) {
       {R"({"safeArea": [0, 60, 0, 0]})", "safeArea: it leaves nothing"},
       {R"({"remoteConfig": 4})", "remoteConfig: expected an object or an address"},
       {R"({"review": "later"})", "expected \"answer\" or \"fail\""},
+      {R"({"ads": {"load": "never"}})", "ads > load: expected \"answer\", \"fail\" or \"late\""},
+      {R"({"ads": {"shows": "fail"}})", "unknown field \"shows\""},
   };
   const support::TempFolder folder;
   for (const auto& each : cases) {

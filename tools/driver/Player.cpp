@@ -9,10 +9,12 @@
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/Placing.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Scenes.h"
 #include "platform/Http.h"
 #include "platform/LinkInbox.h"
+#include "platform/Takeover.h"
 #include "platform/desktop/QuitSignals.h"
 
 namespace driver {
@@ -67,7 +69,13 @@ void Player::RunFrame() {
   platform::Http::Current().WaitUntilIdle(std::chrono::ceil<std::chrono::nanoseconds>(Frames(1)));
   ++frames_;
   SetClock();
-  if (!minimised_) game_->Engine().RunFrame(Seconds(Frames(1)).count());
+  engine::Engine& engine = game_->Engine();
+  if (minimised_) {
+    lastGameFrame_ = frames_;  // The time away is no part of the next frame.
+  } else if (!platform::Takeover::RunFrame(engine, Seconds(Frames(1)).count())) {
+    // Longer after a takeover, as long as the game had no frames; the engine clamps it.
+    engine.RunFrame(Seconds(Frames(frames_ - std::exchange(lastGameFrame_, frames_))).count());
+  }
   if (engine::Engine::QuitRequested() || platform::QuitSignalArrived()) Quit();
 }
 
@@ -87,6 +95,13 @@ void Player::Drag(Vec2 from, Vec2 to) {
   RequireRunning();
   const engine::Rect window{{}, Vec2(viewport_.WindowWidth(), viewport_.Height())};
   if (!window.Contains(from)) throw std::runtime_error("that point is outside the window");
+  if (platform::Takeover* takeover = platform::Takeover::Current()) {
+    // Another app's screen takes only taps, at their release.
+    RunFrames(kPressFrames);
+    if (to == from) takeover->Tap(viewport_.ToScreen(to));
+    RunFrames(kPressFrames);
+    return;
+  }
 
   Input::Press(viewport_.ToScreen(from));
   RunFrames(kPressFrames);
@@ -120,13 +135,18 @@ void Player::Type(std::string_view text) {
 
 void Player::Back() {
   RequireRunning();
-  Input::PressBack();
+  if (platform::Takeover* takeover = platform::Takeover::Current()) {
+    takeover->Back();
+  } else {
+    Input::PressBack();
+  }
   RunFrames(kPressFrames);
 }
 
 void Player::SetFocus(bool focused) {
   RequireRunning();
-  game_->Engine().SetFocused(focused);
+  // Another app's screen in front holds the focus itself, and gives it back once it has gone.
+  if (!platform::Takeover::Current()) game_->Engine().SetFocused(focused);
   RunFrames(1);
 }
 
@@ -134,8 +154,10 @@ void Player::SetMinimised(bool minimised) {
   RequireRunning();
   minimised_ = minimised;
   engine::Engine& engine = game_->Engine();
-  if (minimised) engine.SetFocused(false);
-  engine.SetPaused(minimised);
+  if (!platform::Takeover::Current()) {
+    if (minimised) engine.SetFocused(false);
+    engine.SetPaused(minimised);
+  }
   SetFocus(!minimised);
 }
 
@@ -173,6 +195,9 @@ engine::Json Player::Profile() const {
 
 engine::Bitmap Player::Shot() const {
   RequireRunning();
+  if (const platform::Takeover* takeover = platform::Takeover::Current()) {
+    return viewport_.Framed(engine::CaptureScreen(engine::PlaceGraphics(takeover->Shown())));
+  }
   return viewport_.Framed(engine::CaptureScreen());
 }
 

@@ -81,6 +81,8 @@ class Player : public engine::Tracked {
   /// What the clock would show had no frame passed.
   engine::Instant origin_;
   std::int64_t frames_ = 0;
+  /// The last frame that the game had.
+  std::int64_t lastGameFrame_ = 0;
   bool minimised_ = false;
   std::vector<std::string> problems_;
   platform::RecordingOpener& opener_ = platform::Opener::Replace<platform::RecordingOpener>();

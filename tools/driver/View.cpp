@@ -11,6 +11,7 @@
 #include "gameplay/Letters/Letter.h"
 #include "gameplay/Timer/TimerManager.h"
 #include "gameplay/WordList/UIWord.h"
+#include "platform/Takeover.h"
 #include "puzzle/Board/GridManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
@@ -39,9 +40,10 @@ engine::Rect TextBox(engine::Text& text, engine::Rect box) {
   return box;
 }
 
-std::vector<View::Text> VisibleTexts(const platform::Viewport& viewport) {
+std::vector<View::Text> VisibleTexts(std::span<const engine::PlacedGraphic> graphics,
+                                     const platform::Viewport& viewport) {
   std::vector<View::Text> texts;
-  for (const engine::PlacedGraphic& placed : engine::PlaceGraphics()) {
+  for (const engine::PlacedGraphic& placed : graphics) {
     auto* text = placed.graphic->As<engine::Text>();
     if (!text || placed.alpha * text->color.a <= 0) continue;
     const engine::Rect seen =
@@ -122,17 +124,33 @@ bool BoardTakesADrag(game::GridManager* board, const View& view) {
   return under && under->IsWithin(corner->Owner());
 }
 
+std::vector<View::Button> ButtonsAmong(std::span<const engine::PlacedGraphic> graphics,
+                                       const platform::Viewport& viewport) {
+  std::vector<View::Button> buttons;
+  for (const engine::ReachableButton& button : engine::ReachableButtons(graphics)) {
+    buttons.push_back({button.object->Path(), BoxOf(button.rect, viewport)});
+  }
+  return buttons;
+}
+
 }  // namespace
 
 View View::OfScreen(const platform::Viewport& viewport) {
   View view;
   view.scene = engine::Scenes::Active();
-  view.popups = OpenPopUps();
-  view.texts = VisibleTexts(viewport);
-  view.words = ListedWords();
-  for (const engine::ReachableButton& button : engine::ReachableButtons()) {
-    view.buttons.push_back({button.object->Path(), BoxOf(button.rect, viewport)});
+  if (const platform::Takeover* takeover = platform::Takeover::Current()) {
+    // Another app's screen is all there is to see and do.
+    const std::vector<engine::PlacedGraphic> graphics = engine::PlaceGraphics(takeover->Shown());
+    view.popups = {takeover->Shown().name};
+    view.texts = VisibleTexts(graphics, viewport);
+    view.buttons = ButtonsAmong(graphics, viewport);
+    return view;
   }
+  view.popups = OpenPopUps();
+  const std::vector<engine::PlacedGraphic> graphics = engine::PlaceGraphics();
+  view.texts = VisibleTexts(graphics, viewport);
+  view.words = ListedWords();
+  view.buttons = ButtonsAmong(graphics, viewport);
   game::GridManager* board = game::GridManager::instance().Get();
   view.cells = BoardCells(board, viewport);
   view.playable = BoardTakesADrag(board, view);

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/ImageFiles.h"
+#include "engine/graphics/Placing.h"
 #include "engine/graphics/Rasteriser.h"
 
 namespace engine {
@@ -12,9 +14,11 @@ constexpr Rgba8 kBlack = Color::Black().ToRgba8();
 
 }  // namespace
 
-Bitmap CaptureScreen() {
+Bitmap CaptureScreen() { return CaptureScreen(PlaceGraphics()); }
+
+Bitmap CaptureScreen(std::span<const PlacedGraphic> graphics) {
   DrawList list;
-  BuildDrawList(list);
+  BuildDrawList(list, graphics);
   Bitmap picture(list.width, list.height, kBlack);
   Rasterise(list, picture);
   return picture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Line.h"
@@ -73,24 +74,36 @@ class Placer {
   std::deque<Layer> layers_;
 };
 
-Placer PlaceAll() {
+PlacedGraphic WorldPlace() {
   PlacedGraphic world;
   world.toScreen = Screen::FromWorld();
   world.clip = Screen::Bounds();
+  return world;
+}
+
+Placer PlaceAll() {
   Placer placer;
-  for (const auto& root : World::Root().Children()) placer.Visit(*root, world, nullptr);
+  for (const auto& root : World::Root().Children()) placer.Visit(*root, WorldPlace(), nullptr);
   return placer;
 }
 
+bool Shown(const Camera* camera) { return !camera || (camera->IsLive() && !camera->offscreen); }
+
 }  // namespace
 
-std::vector<PlacedGraphic> PlaceGraphics() {
-  return PlaceAll().Finish(
-      [](const Camera* camera) { return !camera || (camera->IsLive() && !camera->offscreen); });
-}
+std::vector<PlacedGraphic> PlaceGraphics() { return PlaceAll().Finish(Shown); }
 
 std::vector<PlacedGraphic> PlaceGraphics(const Camera& camera) {
   return PlaceAll().Finish([&](const Camera* its) { return its ? its == &camera : camera.main; });
+}
+
+std::vector<PlacedGraphic> PlaceGraphics(const Object& root) {
+  if (root.Parent()) {
+    throw std::invalid_argument(root.Path() + " is not a root of the world");
+  }
+  Placer placer;
+  placer.Visit(root, WorldPlace(), nullptr);
+  return placer.Finish(Shown);
 }
 
 }  // namespace engine

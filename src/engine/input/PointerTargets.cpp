@@ -13,8 +13,8 @@ namespace {
 using Catchers = std::span<const PlacedGraphic>;
 
 /// The graphics that stop the pointer, back to front.
-std::vector<PlacedGraphic> PlaceCatchers() {
-  std::vector<PlacedGraphic> placed = PlaceGraphics();
+std::vector<PlacedGraphic> PlaceCatchers(std::span<const PlacedGraphic> graphics) {
+  std::vector<PlacedGraphic> placed(graphics.begin(), graphics.end());
   std::erase_if(placed, [](const PlacedGraphic& each) {
     return !each.graphic->catchesPointer || !each.blocksPointer;
   });
@@ -90,7 +90,7 @@ Rect TappablePart(Catchers catchers, std::size_t index, const Object& button) {
 
 }  // namespace
 
-Object* ObjectUnder(Vec2 point) { return Topmost(PlaceCatchers(), point); }
+Object* ObjectUnder(Vec2 point) { return Topmost(PlaceCatchers(PlaceGraphics()), point); }
 
 bool GroupsAllowInteraction(const Object& object) {
   const auto* group = object.GetLive<CanvasGroup>();
@@ -98,8 +98,10 @@ bool GroupsAllowInteraction(const Object& object) {
   return !object.Parent() || GroupsAllowInteraction(*object.Parent());
 }
 
-std::vector<ReachableButton> ReachableButtons() {
-  const std::vector<PlacedGraphic> catchers = PlaceCatchers();
+std::vector<ReachableButton> ReachableButtons() { return ReachableButtons(PlaceGraphics()); }
+
+std::vector<ReachableButton> ReachableButtons(std::span<const PlacedGraphic> graphics) {
+  const std::vector<PlacedGraphic> catchers = PlaceCatchers(graphics);
   std::vector<ReachableButton> buttons;
   for (std::size_t i = 0; i < catchers.size(); ++i) {
     Object* button = PressedThrough(catchers[i]);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "engine/graphics/Graphic.h"
 #include "engine/objects/Object.h"
 
 namespace engine {
@@ -28,5 +30,7 @@ struct ReachableButton {
 
 /// Every interactable button that a tap could reach now, back to front.
 std::vector<ReachableButton> ReachableButtons();
+/// The same among a choice of graphics, as PlaceGraphics gives them.
+std::vector<ReachableButton> ReachableButtons(std::span<const PlacedGraphic> graphics);
 
 }  // namespace engine

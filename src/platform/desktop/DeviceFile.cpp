@@ -45,9 +45,43 @@ void SetSafeArea(const Json& json) {
       {inside.min.x, inside.min.y, screen.x - inside.max.x, screen.y - inside.max.y});
 }
 
+/// Fails unless `value` is one of `known`.
+void Expect(const Json& json, const std::string& value, std::initializer_list<const char*> known) {
+  std::string list;
+  std::size_t index = 0;
+  for (const char* each : known) {
+    if (value == each) return;
+    list += index == 0 ? "" : index + 1 == known.size() ? " or " : ", ";
+    list += std::string("\"") + each + "\"";
+    ++index;
+  }
+  json.Fail("expected " + list);
+}
+
+void ReadAdService(Device::AdService& ads, const Json& json) {
+  const auto fields = [&](engine::FieldList& list) {
+    list("start", ads.start);
+    list("load", ads.load);
+    list("show", ads.show);
+    list("thread", ads.thread);
+  };
+  engine::ReadFields(fields, json, engine::ContentContext());
+  const auto check = [&](const char* member, const std::string& value,
+                         std::initializer_list<const char*> known) {
+    if (const Json* given = json.Find(member)) {
+      engine::Within(member, [&] { Expect(*given, value, known); });
+    }
+  };
+  check("start", ads.start, {"answer", "late"});
+  check("load", ads.load, {"answer", "fail", "late"});
+  check("show", ads.show, {"answer", "fail"});
+  check("thread", ads.thread, {"main", "worker"});
+}
+
 void ReadDescription(Device& device, const Json& description) {
   Json timeZone;
   Json safeArea;
+  Json ads;
   const auto fields = [&](engine::FieldList& list) {
     list("language", device.language);
     list("country", device.country);
@@ -58,6 +92,7 @@ void ReadDescription(Device& device, const Json& description) {
     list("links", device.linkService);
     list("system", device.system);
     list("review", device.reviewService);
+    list("ads", ads);
   };
   engine::ReadFields(fields, description, engine::ContentContext());
 
@@ -67,6 +102,7 @@ void ReadDescription(Device& device, const Json& description) {
     }
   });
   if (!safeArea.IsNull()) engine::Within("safeArea", [&] { SetSafeArea(safeArea); });
+  if (!ads.IsNull()) engine::Within("ads", [&] { ReadAdService(device.adService, ads); });
   if (device.linkService != "answer" && device.linkService != "fail" &&
       device.linkService != "cancel") {
     description.At("links").Fail("expected \"answer\", \"fail\" or \"cancel\"");

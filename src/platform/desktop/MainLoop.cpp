@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "platform/Takeover.h"
 #include "platform/desktop/QuitSignals.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ constexpr auto kMinimisedWait = 200ms;
 
 void RunUntilQuit(engine::Engine& engine, Window& window) {
   Steady::time_point lastFrame = Steady::now() - kFrame;
+  /// The last frame that the game had.
+  Steady::time_point lastGameFrame = lastFrame;
   Steady::time_point lastStir = lastFrame;
   Steady::time_point due = lastFrame;
 
@@ -29,16 +32,25 @@ void RunUntilQuit(engine::Engine& engine, Window& window) {
     window.HandleEvents(engine);
     if (window.Minimised()) {
       window.WaitForEvent(kMinimisedWait);
-      lastFrame = Steady::now() - kFrame;  // The time away is no part of the next frame.
+      lastFrame = lastGameFrame =
+          Steady::now() - kFrame;  // The time away is no part of the next frame.
       continue;
     }
 
     const Steady::time_point now = Steady::now();
     const std::chrono::duration<double> length = now - std::exchange(lastFrame, now);
-    if (engine::Input::Busy()) lastStir = now;
-    engine.RunFrame(length.count(), [&] {
-      if (window.Draw()) lastStir = now;
-    });
+    if (Takeover::RunFrame(engine, length.count())) {
+      // Another app's screen in front: the game gets no frame, and the screen goes on moving.
+      if (const Takeover* takeover = Takeover::Current()) window.Draw(&takeover->Shown());
+      lastStir = now;
+    } else {
+      // Longer after a takeover, as long as the game had no frames; the engine clamps it.
+      const std::chrono::duration<double> gameLength = now - std::exchange(lastGameFrame, now);
+      if (engine::Input::Busy()) lastStir = now;
+      engine.RunFrame(gameLength.count(), [&] {
+        if (window.Draw()) lastStir = now;
+      });
+    }
 
     if (now - lastStir > kStillAfter) window.WaitForEvent(kStillFrame);
     // Counted from when the last frame was due, so that late wake-ups do not add up.

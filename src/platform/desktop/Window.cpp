@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/graphics/Placing.h"
 #include "engine/input/Input.h"
+#include "platform/Takeover.h"
 
 namespace platform {
 namespace {
@@ -106,13 +108,13 @@ void Window::HandleEvents(engine::Engine& engine) {
 }
 
 void Window::Handle(const SDL_Event& event, engine::Engine& engine) {
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+    return;
+  }
+  if (event.type == SDL_WINDOWEVENT) return Handle(event.window, engine);
+  if (Takeover* takeover = Takeover::Current()) return Handle(event, *takeover);
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
-    case SDL_WINDOWEVENT:
-      Handle(event.window, engine);
-      break;
     case SDL_MOUSEMOTION:
       Input::MovePointer(ToScreen(event.motion.x, event.motion.y));
       break;
@@ -136,7 +138,18 @@ void Window::Handle(const SDL_Event& event, engine::Engine& engine) {
   }
 }
 
+void Window::Handle(const SDL_Event& event, Takeover& takeover) {
+  if (event.type == SDL_MOUSEBUTTONUP && IsFinger(event.button)) {
+    takeover.Tap(ToScreen(event.button.x, event.button.y));
+  } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
+             !event.key.repeat) {
+    takeover.Back();
+  }
+}
+
 void Window::Handle(const SDL_WindowEvent& event, engine::Engine& engine) {
+  // Another app's screen in front holds the focus and the pause itself, and gives them back.
+  const bool takenOver = Takeover::Current() != nullptr;
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       damaged_ = true;
@@ -148,12 +161,13 @@ void Window::Handle(const SDL_WindowEvent& event, engine::Engine& engine) {
       Input::LeaveWindow();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      engine.SetFocused(false);
+      if (!takenOver) engine.SetFocused(false);
       break;
     // As on a phone, the focus goes before the pause and returns after it, in whatever order the
     // window manager tells us.
     case SDL_WINDOWEVENT_MINIMIZED:
       minimised_ = true;
+      if (takenOver) break;
       engine.SetFocused(false);
       engine.SetPaused(true);
       break;
@@ -162,6 +176,7 @@ void Window::Handle(const SDL_WindowEvent& event, engine::Engine& engine) {
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimised_ = false;
       damaged_ = true;
+      if (takenOver) break;
       engine.SetPaused(false);
       if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocused(true);
       break;
@@ -170,8 +185,12 @@ void Window::Handle(const SDL_WindowEvent& event, engine::Engine& engine) {
   }
 }
 
-bool Window::Draw() {
-  engine::BuildDrawList(next_);
+bool Window::Draw(const engine::Object* only) {
+  if (only) {
+    engine::BuildDrawList(next_, engine::PlaceGraphics(*only));
+  } else {
+    engine::BuildDrawList(next_);
+  }
   if (!std::exchange(damaged_, false) && next_ == shown_) return false;
   std::swap(shown_, next_);
   presenter_->Show(shown_, viewport_);

@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace platform {
 
+class Takeover;
+
 struct WindowSize {
   int width = 540;
   int height = 960;
@@ -36,12 +38,15 @@ class Window {
   bool Minimised() const { return minimised_; }
 
   /// Shows the screen as it is now, unless the window shows just that already. Answers if it drew.
-  bool Draw();
+  /// With `only`, a root of the world, it shows that tree alone.
+  bool Draw(const engine::Object* only = nullptr);
 
  private:
   struct Video;
 
   void Handle(const SDL_Event& event, engine::Engine& engine);
+  /// While another app's screen is in front, which takes only taps, at their release, and Back.
+  void Handle(const SDL_Event& event, Takeover& takeover);
   void Handle(const SDL_WindowEvent& event, engine::Engine& engine);
   void Measure();
   engine::Vec2 ToScreen(int x, int y) const;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Graphic.h"
+#include "engine/graphics/Placing.h"
 #include "engine/input/Button.h"
 #include "engine/input/PointerTargets.h"
 #include "engine/tasks/Time.h"
@@ -204,6 +205,26 @@ TEST_F(PointerTest, ReachableButtonsAreCutToWhereATapLands) {
   a_.Get<Key>()->isButton = false;
   a_.Add<Button>().interactable = false;
   EXPECT_EQ(Reachable(), Rects());
+}
+
+TEST_F(PointerTest, OneTreeAloneIsPlacedAndReachedAsIfTheRestWereNotThere) {
+  // A screen in front of the panel, as another app's would be.
+  Object& front = Object::Create("Front");
+  front.Add<Canvas>().sortingOrder = 1;
+  AddPad("Close", front, {{0, 0}, {100, 100}}).Add<Key>();
+
+  const std::vector<PlacedGraphic> alone = PlaceGraphics(front);
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].graphic->Owner().name, "Close");
+  const std::vector<ReachableButton> buttons = ReachableButtons(alone);
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0].object->name, "Close");
+  // In the whole world, it hides A.
+  EXPECT_EQ(Reachable().count("A"), 0u);
+
+  EXPECT_THROW(PlaceGraphics(a_), std::invalid_argument);
+  front.SetActive(false);
+  EXPECT_TRUE(PlaceGraphics(front).empty());
 }
 
 }  // namespace
