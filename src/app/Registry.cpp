@@ -1,5 +1,9 @@
 #include "app/Registry.h"
 
+#include "Ads/Core/AppMaximizedInitializer.h"
+#include "Ads/Core/AppMaximizedPausePanel.h"
+#include "Ads/Core/BannerSpace_Changer.h"
+#include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "GameFlow/CustomGame/CustomGameInitializers.h"
 #include "GameFlow/CustomGame/CustomGamePanelManager.h"
 #include "GameFlow/CustomGame/CustomGamePopUpButton.h"
@@ -268,6 +272,9 @@ void RegisterTypes() {
   Types::Register<CalendarStaticPanel, CalendarYearStaticPanel, CalendarCopaStaticPanel,
                   CopaPanel>();
   Types::Register<CalendarTopPanel, CalendarReady, ChallengeColorSwitcher, ChallengeSwitcher>();
+
+  // Ads: the screens of the game that belong to ads
+  Types::Register<AppMaximizedPausePanel, BannerSpace_Changer, CurrencyAdsPopUp>();
 }
 
 void AttachModules() {
@@ -311,6 +318,9 @@ void AttachModules() {
   Attach<NotificationInitializer, RateCheckInitializer>();
   InAppRateModule::AttachToInitialization();
   Attach<DailyGiftInitialize>();
+
+  // Ads
+  Attach<AppMaximizedInitializer>();
 }
 
 }  // namespace app
