@@ -4,6 +4,10 @@
 #include "Ads/Core/AdManager.h"
 #include "Ads/Core/AdSettings.h"
 #include "Ads/Core/AdTesterMenuButton.h"
+#include "Ads/Core/AppMaximizedInitializer.h"
+#include "Ads/Core/AppMaximizedPausePanel.h"
+#include "Ads/Core/BannerSpace_Changer.h"
+#include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "Ads/Modules/AdMaxInitializer.h"
 #include "Ads/Modules/AdModulesSettings.h"
 #include "Ads/Modules/AdsCheckModule.h"
@@ -289,6 +293,8 @@ void RegisterTypes() {
   Types::Register<AdSettings, AdSettings_AppOpen, AdSettings_Banner, AdSettings_Interstitial,
                   AdSettings_Rewarded, AdModulesSettings>();
   Types::Register<AdSettings_AmazonExtras>();
+  // Ads: the screens of the game that belong to ads
+  Types::Register<AppMaximizedPausePanel, BannerSpace_Changer, CurrencyAdsPopUp>();
 }
 
 void AttachModules() {
@@ -340,6 +346,7 @@ void AttachModules() {
   Attach<AdsCheckModule, PreloadAdsModule, InitialDynamicAdModule>();
   Attach<AmazonExtrasModule, AmazonExtrasBannerModule, AmazonExtrasInterstitialModule,
          AmazonExtrasRewardedModule>();
+  Attach<AppMaximizedInitializer>();
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
-// The hint button through a level: a charge first, then coins, then a refusal that leaves the
-// level running.
+// The hint button through a level: a charge first, then coins, then the offer of coins for a
+// video, whose refusal leaves the level running.
+
+#include <gmock/gmock.h>
 
 #include <string>
 
@@ -71,8 +73,12 @@ TEST_F(HintsTest, AChargeGoesFirstThenCoinsAndThenTheButtonRefuses) {
     EXPECT_EQ(profile->Currency.At("Money"), 10);
     EXPECT_EQ(Hinted(), 2);
 
-    // Ten coins buy nothing: the button shakes, nothing is spent and play goes on.
+    // Ten coins buy nothing: the offer of coins for a video opens; declining it spends nothing,
+    // gives nothing, and play goes on.
     player.TapButton("PowerUps/Hint");
+    player.Run(1);
+    EXPECT_THAT(player.Look().popups, testing::ElementsAre("FreeMoneyPopUp"));
+    player.TapButton("Offer/Continue");
     player.Run(1);
     EXPECT_EQ(profile->Currency.At("Money"), 10);
     EXPECT_EQ(Hinted(), 2);

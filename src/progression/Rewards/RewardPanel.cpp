@@ -29,6 +29,28 @@ void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+const char* NameOf(LoadAdResponse response) {
+  switch (response) {
+    case LoadAdResponse::NotInialziedError:
+      return "NotInialziedError";
+    case LoadAdResponse::NoAds:
+      return "NoAds";
+    case LoadAdResponse::Loading:
+      return "Loading";
+    case LoadAdResponse::Loaded:
+      return "Loaded";
+    case LoadAdResponse::Error:
+      return "Error";
+    case LoadAdResponse::Started:
+      return "Started";
+    case LoadAdResponse::Banner_AlreadyExists:
+      return "Banner_AlreadyExists";
+    case LoadAdResponse::Showing:
+      return "Showing";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Sprite> RewardPanel::FindSprite(const std::string& key,
@@ -188,8 +210,8 @@ void RewardPanel::RewardButtonClicked() {
   if (!myRewarded || answered_) return;
   userRewarded_ = false;
   interactable(!Online());
-  [[maybe_unused]] const LoadAdResponse response = myRewarded->LoadAd(false);
-  Trace::Log("RewardPanel_Wait: Response is ...");
+  const LoadAdResponse response = myRewarded->LoadAd(false);
+  Trace::Log(std::string("RewardPanel_Wait: Response is ") + NameOf(response));
   if (!myRewarded->isLoaded() && Online()) {
     Trace::Log("Rewarded is not loaded");
     interactable(false);
@@ -218,7 +240,11 @@ engine::Task RewardPanel::WaitForLoad() {
   Trace::Log(loaded ? "RewardPanel_Wait: True" : "RewardPanel_Wait: False");
   if (loaded) {
     // The player asked for the ad, and it came in time: show it rather than make them ask twice.
-    if (!answered_) myRewarded->Show();
+    // The end of its load has given the buttons back meanwhile; they stay locked while it runs.
+    if (!answered_) {
+      myRewarded->Show();
+      interactable(false);
+    }
   } else {
     Trace::Log("RewardPanel_Wait: not loaded");
     interactable(true);

@@ -163,9 +163,10 @@ TEST_F(RewardPanelTest, AnAdThatLoadsWithinTheWaitIsShownAndOneThatDoesNotGivesA
   Panel().RewardButtonClicked();
   EXPECT_TRUE(Locked());
   RunSeconds(1);
-  unit->loaded = true;  // it arrives while the player waits
+  unit->FinishLoad(true);  // it arrives while the player waits
   RunFrames(2);
   EXPECT_EQ(unit->shows, 1);
+  EXPECT_TRUE(Locked()) << "while the ad runs, though its load gave the buttons back";
 
   unit->CloseEarly();
   // The pop-up that holds the panel has stopped game time; the player still waits 4 seconds.
