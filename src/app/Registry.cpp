@@ -1,5 +1,7 @@
 #include "app/Registry.h"
 
+#include "Ads/CMP/CMPInitializer.h"
+#include "Ads/CMP/ZelkorCMP_PopUp.h"
 #include "GameFlow/CustomGame/CustomGameInitializers.h"
 #include "GameFlow/CustomGame/CustomGamePanelManager.h"
 #include "GameFlow/CustomGame/CustomGamePopUpButton.h"
@@ -109,6 +111,7 @@
 #include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
 #include "screens/Widgets/calTOButton.h"
+#include "services/Cookies/Cookies.h"
 #include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
@@ -180,6 +183,7 @@ void RegisterTypes() {
   // services
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
+  Types::Register<Cookies>();
 
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
@@ -268,6 +272,9 @@ void RegisterTypes() {
   Types::Register<CalendarStaticPanel, CalendarYearStaticPanel, CalendarCopaStaticPanel,
                   CopaPanel>();
   Types::Register<CalendarTopPanel, CalendarReady, ChallengeColorSwitcher, ChallengeSwitcher>();
+
+  // Ads
+  Types::Register<ZelkorCMP_PopUp, CMP_PopUp_Button, OpenLinkForGDPR>();
 }
 
 void AttachModules() {
@@ -311,6 +318,9 @@ void AttachModules() {
   Attach<NotificationInitializer, RateCheckInitializer>();
   InAppRateModule::AttachToInitialization();
   Attach<DailyGiftInitialize>();
+
+  // Ads
+  Attach<CMPInitializer>();
 }
 
 }  // namespace app
