@@ -1,5 +1,7 @@
 #include "app/Registry.h"
 
+#include "Ads/CMP/CMPInitializer.h"
+#include "Ads/CMP/ZelkorCMP_PopUp.h"
 #include "Ads/Core/AdInitializer.h"
 #include "Ads/Core/AdManager.h"
 #include "Ads/Core/AdSettings.h"
@@ -128,6 +130,7 @@
 #include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
 #include "screens/Widgets/calTOButton.h"
+#include "services/Cookies/Cookies.h"
 #include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
@@ -199,6 +202,7 @@ void RegisterTypes() {
   // services
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
+  Types::Register<Cookies>();
 
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
@@ -295,6 +299,7 @@ void RegisterTypes() {
   Types::Register<AdSettings_AmazonExtras>();
   // Ads: the screens of the game that belong to ads
   Types::Register<AppMaximizedPausePanel, BannerSpace_Changer, CurrencyAdsPopUp>();
+  Types::Register<ZelkorCMP_PopUp, CMP_PopUp_Button, OpenLinkForGDPR>();
 }
 
 void AttachModules() {
@@ -347,6 +352,7 @@ void AttachModules() {
   Attach<AmazonExtrasModule, AmazonExtrasBannerModule, AmazonExtrasInterstitialModule,
          AmazonExtrasRewardedModule>();
   Attach<AppMaximizedInitializer>();
+  Attach<CMPInitializer>();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/records/Record.h"
@@ -12,6 +13,13 @@ struct CMP_ActionData {
   /// Above 0 it runs at every start, with 0 only for a new answer; below 0 the action decides.
   int Repeatable = -1;
   std::string Parameter1, Parameter2, Parameter3, Parameter4, Parameter5, Parameter6, Parameter7;
+
+  /// The type and the seven parameters; `Repeatable` takes no part.
+  bool operator==(const CMP_ActionData& other) const;
+  std::size_t Hash() const;
+  std::string ToString() const {
+    return "ActionData: " + ActionType + "=> " + Parameter1 + ", " + Parameter2 + ", " + Parameter3;
+  }
 
   void ListFields(engine::FieldList& list) {
     list("actionType", ActionType);

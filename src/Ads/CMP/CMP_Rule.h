@@ -21,6 +21,15 @@ struct CMP_Rule {
   /// The answer with which the rule is being applied. Not stored.
   CMP_Response Response;
 
+  /// The pop-up's data, carrying the rule's alias; none if the rule has none.
+  std::optional<CMP_PopUpParameters> PopUpData();
+  bool IsOk() const { return !Alias.empty() && popUpData.has_value(); }
+  bool IsRegionCodePresent(const std::string& code) const;
+  /// Some code names a region of a country.
+  bool RuleNeedsRegionComplete() const;
+  /// The actions of the button of the run-time answer; none if the answer is not to this rule.
+  const std::vector<CMP_ActionData>* GetActionData() const;
+
   void ListFields(engine::FieldList& list) {
     list("alias", Alias);
     list("regionCodes", RegionCodes);

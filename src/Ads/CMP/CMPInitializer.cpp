@@ -1,0 +1,11 @@
+#include "Ads/CMP/CMPInitializer.h"
+
+#include "Ads/CMP/ZelkorCMPManager.h"
+
+namespace game {
+
+void CMPInitializer::Initialize(const ZelkorInitParameters& parameters) {
+  ZelkorCMPManager::InitializeCMP(parameters.Callback);
+}
+
+}  // namespace game
