@@ -68,7 +68,7 @@ struct AdConfig_Banner final : AdConfig {
   int BannerPosition = 7;
   /// Not read.
   AdSize CustomSize{-1, 50};
-  /// Not read.
+  /// Behind the banner, as the ad service draws it.
   engine::Color BannerBackColor{0, 0, 0, 1};
 
   void ListFields(engine::FieldList& list) override {

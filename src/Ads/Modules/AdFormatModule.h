@@ -12,13 +12,13 @@ namespace game {
 
 /// An ad format's module: it answers the ad unit ids of the format's settings before the ad service
 /// starts, and once it has, has the manager make the format's units. Besides what AdModuleOf
-/// asks, the module gives
+/// asks, the module gives its settings, where it keeps them, their units and its set-up:
 ///
-///     using Settings = AdSettings_Interstitial;     // with static pathFromResources
+///     using Settings = AdSettings_Interstitial;  // with static pathFromResources
 ///     static inline std::shared_ptr<Settings> intSettings;
 ///     static std::shared_ptr<Settings>& Stored() { return intSettings; }
-///     static const auto& Configs(const Settings& settings) { return settings.InterstitialConfigs;
-///     } static void SetUp(AdManager& manager, std::shared_ptr<Settings> settings);
+///     static const auto& Configs(const Settings& s) { return s.InterstitialConfigs; }
+///     static void SetUp(AdManager& manager, std::shared_ptr<Settings> settings);
 ///
 /// Without its settings the format has no units: the module logs that, answers no ids and still
 /// reports ready, so that the game goes on without the format.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "Ads/CMP/CMP_ProfileData.h"
 #include "Ads/Core/AdManager.h"
+#include "Ads/Core/Ad_Banner.h"
 #include "Ads/Core/Ad_Video_Interstitial.h"
 #include "Ads/Modules/AmazonExtras/AdSettings_AmazonExtras.h"
 #include "Ads/Modules/AmazonExtras/AmazonExtrasModules.h"
+#include "GameFlow/GameFlow.h"
 #include "engine/objects/Object.h"
 #include "game/Ads/Core/AdUnitTest.h"
 #include "support/FakeHeaderBidding.h"
@@ -28,14 +31,11 @@ class AmazonExtrasModulesTest : public AdUnitTest {
                          .ScriptableObjectLoaderHelper =
                              [this](std::string name, auto callback) {
                                loaded.push_back(name);
-                               callback(engine::Resources::Load<engine::Settings>(name));
+                               callback(withoutSettings
+                                            ? nullptr
+                                            : engine::Resources::Load<engine::Settings>(name));
                              },
                          .Context = context});
-  }
-  /// Whether the module list's lookup answers for the list of this test.
-  bool ListLookupWorks() {
-    std::vector<AdModuleLink> probe{{"Probe", true, AdModuleType::AdFormat, 10}};
-    return AdModulesContext{&probe}.IsModulePresent("Probe");
   }
 
   support::FakeHeaderBidding& bidding = HeaderBidding::Replace<support::FakeHeaderBidding>();
@@ -43,6 +43,7 @@ class AmazonExtrasModulesTest : public AdUnitTest {
   AdManager& manager = host.Add<AdManager>();
   std::vector<AdModuleLink> links;
   std::vector<std::string> loaded;
+  bool withoutSettings = false;
   int ready = 0;
 };
 
@@ -73,7 +74,6 @@ TEST_F(AmazonExtrasModulesTest, WithoutTheirFormatsTheModulesAreReadyAndDoNothin
 }
 
 TEST_F(AmazonExtrasModulesTest, TheCoreStartsTheBiddingServiceForInterstitialsOrBanners) {
-  if (!ListLookupWorks()) GTEST_SKIP() << "the module list cannot be looked up in this build";
   Start<AmazonExtrasModule>({"Interstitial"});
   EXPECT_EQ(ready, 1);
   EXPECT_THAT(loaded, ElementsAre("AmazonConfig"));
@@ -83,7 +83,6 @@ TEST_F(AmazonExtrasModulesTest, TheCoreStartsTheBiddingServiceForInterstitialsOr
 }
 
 TEST_F(AmazonExtrasModulesTest, TheFormatModulesHaveTheirUnitsWaitForBids) {
-  if (!ListLookupWorks()) GTEST_SKIP() << "the module list cannot be looked up in this build";
   Start<AmazonExtrasBannerModule>({"Banner", "Interstitial"});
   Start<AmazonExtrasInterstitialModule>({});
   EXPECT_EQ(ready, 2);
@@ -95,6 +94,23 @@ TEST_F(AmazonExtrasModulesTest, TheFormatModulesHaveTheirUnitsWaitForBids) {
   auto unit = Make<Ad_Video_Interstitial>("Video", "int-1");
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("AmazonSettings are null")));
   EXPECT_EQ(unit->LoadAd(false), LoadAdResponse::Started);
+}
+
+TEST_F(AmazonExtrasModulesTest, WithoutTheBiddingSettingsTheModulesSaySoAndAreStillReady) {
+  withoutSettings = true;
+  Start<AmazonExtrasModule>({"Banner"});
+  Start<AmazonExtrasBannerModule>({});
+  EXPECT_EQ(ready, 2);
+  EXPECT_THAT(loaded, ElementsAre("AmazonConfig", "AmazonConfig"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(HasSubstr("APS failed to Init"), HasSubstr("no AmazonConfig")));
+  EXPECT_FALSE(bidding.appId);
+  EXPECT_TRUE(bidding.groups.empty());
+
+  // The banner is still made, without a bid.
+  auto banner = Make<Ad_Banner>("default", "ban-1");
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("AmazonSettings are null")));
+  EXPECT_TRUE(ads.banners.contains("ban-1"));
 }
 
 TEST_F(AmazonExtrasModulesTest, TheBiddingStartWithoutSettingsFailsAndSaysSo) {
@@ -112,6 +128,33 @@ TEST_F(AmazonExtrasModulesTest, TheBiddingStartLeavesConsentAloneWithoutAStoredE
   EXPECT_TRUE(bidding.appId);
   EXPECT_EQ(bidding.privacy.consentPlatform, HeaderBidding::ConsentPlatform::Unset);
   EXPECT_EQ(bidding.privacy.consentStatus, HeaderBidding::ConsentStatus::Unknown);
+}
+
+TEST_F(AmazonExtrasModulesTest, TheBiddingStartPassesOnOnlyAStoredEuropeanAnswer) {
+  using Status = HeaderBidding::ConsentStatus;
+  engine::Object::Create("Flow").Add<GameFlow>().Profile = std::make_shared<Profile>(1);
+  CMP_ProfileData& stored = GameFlow_Template::i()->Profile->CMPProfileData;
+  AdSettings_AmazonExtras::Initialize(
+      engine::Resources::Load<AdSettings_AmazonExtras>("AmazonConfig"));
+  struct Case {
+    const char* rule;
+    int response;
+    HeaderBidding::ConsentPlatform platform;
+    Status status;
+  };
+  for (const Case& each : {
+           Case{"GDPR", 1, HeaderBidding::ConsentPlatform::NotDefined, Status::ExplicitYes},
+           Case{"GDPR", 2, HeaderBidding::ConsentPlatform::NotDefined, Status::ExplicitNo},
+           Case{"GDPR", 0, HeaderBidding::ConsentPlatform::NotDefined, Status::ExplicitNo},
+           Case{"CCPA", 1, HeaderBidding::ConsentPlatform::Unset, Status::Unknown},
+       }) {
+    SCOPED_TRACE(std::string(each.rule) + " " + std::to_string(each.response));
+    stored.SetResponseAsCurrent({each.rule, each.response, "", "", false, false});
+    bidding.privacy = {};
+    manager.AmazonSetUp();
+    EXPECT_EQ(bidding.privacy.consentPlatform, each.platform);
+    EXPECT_EQ(bidding.privacy.consentStatus, each.status);
+  }
 }
 
 TEST_F(AmazonExtrasModulesTest, TheirOwnEntriesAreInTheFirstGroupWithTheCoreFirst) {
