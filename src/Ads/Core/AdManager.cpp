@@ -119,8 +119,7 @@ AdManager::CheckResults AdManager::check(const std::string& key, const std::stri
   record.checks = Checks;
   if (!Initialized) {
     record.Fire("Not Initialized Fail", false, false);
-    return CheckResults{false,   false,  false,
-                        nullptr, Checks, CheckFailedEnum::AdManagerNotInitialized};
+    return CheckResults(Checks, CheckFailedEnum::AdManagerNotInitialized);
   }
   bool isVideo = true;
   const auto answer = [&](bool passed, bool shown, CheckFailedEnum step) {

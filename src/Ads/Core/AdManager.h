@@ -23,6 +23,19 @@ class AdManager final : public AdManager_Template {
  public:
   /// The answer of an interstitial check.
   struct CheckResults {
+    CheckResults() = default;
+    CheckResults(bool check, bool shown, bool isVideo,
+                 std::shared_ptr<Ad_Video_Interstitial> videoInstance, int checks,
+                 CheckFailedEnum stepFailed)
+        : Check(check),
+          Shown(shown),
+          IsVideo(isVideo),
+          VideoInstance(std::move(videoInstance)),
+          Checks(checks),
+          StepFailed(stepFailed) {}
+    /// A check that ended before it chose a unit.
+    CheckResults(int checks, CheckFailedEnum stepFailed) : Checks(checks), StepFailed(stepFailed) {}
+
     /// The point, no-ads and time steps that ran were passed.
     bool Check = false;
     /// An interstitial was asked to show.

@@ -74,6 +74,8 @@ class AppMaximizedPausePanelTest : public GameTest {
       EXPECT_EQ(e.Key, "PAUSE_GAMEPLAY");
       events.push_back(e.Shown);
     });
+    AdManager_Template::AdTimersShouldReset.Add(static_cast<const engine::Tracked*>(this),
+                                                [this] { ++resets; });
   }
 
   static TestForegroundAd& Ad() { return At<TestForegroundAd>("Wait"); }
@@ -90,6 +92,8 @@ class AppMaximizedPausePanelTest : public GameTest {
   std::shared_ptr<TestInterstitialUnit> unit = std::make_shared<TestInterstitialUnit>();
   std::shared_ptr<LevelSession> session = std::make_shared<LevelSession>(false);
   std::vector<bool> events;
+  /// Restarts of the pacing and preload clocks.
+  int resets = 0;
 };
 
 TEST_F(AppMaximizedPausePanelTest, AReadyAdShowsAfterTheLeastWaitAndTheScreenComesBackAfterIt) {
@@ -178,10 +182,12 @@ TEST_F(AppMaximizedPausePanelTest, AReturnBringsNoAdWhenTheLevelOrTheAdSystemIsN
   }
   EXPECT_EQ(unit->shows, 0);
   EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(resets, 0) << "a return that is not handled restarts nothing";
 
   // Away for less than the pacing allows: the check says no, and nothing covers the level.
   Ad().results.Check = false;
   LeaveAndComeBack();
+  EXPECT_EQ(resets, 1) << "the time away counts from the moment of leaving";
   EXPECT_FALSE(Covered());
   EXPECT_THAT(events, ElementsAre(false));
 }

@@ -13,6 +13,7 @@
 #include "gameplay/Session/LevelSession.h"
 #include "platform/Device.h"
 #include "progression/Rewards/RewardPanel.h"
+#include "progression/Roulette/Roulette_Loot.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Themes/ThemeManager.h"
 
@@ -237,6 +238,33 @@ TEST_F(RewardPanelTest, AMissingPictureIsLoggedAndTheOfferStillStands) {
   EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("No se encuentra el valor de Nothing")));
   Panel().NormalClicked();
   EXPECT_THAT(answers, ElementsAre(Pair(0, false)));
+}
+
+TEST_F(RewardPanelTest, ARoulettePrizeOffersBothAmountsScalesItsPictureAndAnswersWithItsSlice) {
+  Panel().UseAdjust = true;
+  Panel().AdjustOn = {"Money"};
+  std::vector<std::pair<std::string, bool>> slices;
+  const auto record = [&](const Roulette_Loot& slice, bool rewarded) {
+    slices.emplace_back(slice.reward_string, rewarded);
+  };
+  const auto scale = [](std::string_view path) { return At(path).transform.scale.x; };
+
+  Roulette_Loot coins;
+  coins.reward_string = "50c100";
+  Panel().Initialize(coins, 3, record, ThemeSourceEnum::PopUps, "Roulette");
+  EXPECT_EQ(Text("Panel/Video/Amount"), "100");
+  EXPECT_EQ(Text("Panel/Continue/Amount"), "50");
+  EXPECT_FLOAT_EQ(scale("Panel/Video/Icon"), 1.3f);
+  EXPECT_FLOAT_EQ(scale("Panel/Continue/Icon"), 1.3f);
+  Panel().NormalClicked();
+  EXPECT_THAT(slices, ElementsAre(Pair("50c100", false)));
+
+  Roulette_Loot hints;
+  hints.reward_string = "1h2";
+  Panel().Initialize(hints, std::nullopt, record, ThemeSourceEnum::PopUps, "Roulette");
+  TakeLog();  // whether the theme has a hint picture is not the panel's concern
+  EXPECT_FLOAT_EQ(scale("Panel/Video/Icon"), 1);
+  EXPECT_FLOAT_EQ(scale("Panel/Continue/Icon"), 1);
 }
 
 }  // namespace
