@@ -32,11 +32,6 @@ class AmazonExtrasModulesTest : public AdUnitTest {
                              },
                          .Context = context});
   }
-  /// Whether the module list's lookup answers for the list of this test.
-  bool ListLookupWorks() {
-    std::vector<AdModuleLink> probe{{"Probe", true, AdModuleType::AdFormat, 10}};
-    return AdModulesContext{&probe}.IsModulePresent("Probe");
-  }
 
   support::FakeHeaderBidding& bidding = HeaderBidding::Replace<support::FakeHeaderBidding>();
   engine::Object& host = engine::Object::Create("Ads");
@@ -73,7 +68,6 @@ TEST_F(AmazonExtrasModulesTest, WithoutTheirFormatsTheModulesAreReadyAndDoNothin
 }
 
 TEST_F(AmazonExtrasModulesTest, TheCoreStartsTheBiddingServiceForInterstitialsOrBanners) {
-  if (!ListLookupWorks()) GTEST_SKIP() << "the module list cannot be looked up in this build";
   Start<AmazonExtrasModule>({"Interstitial"});
   EXPECT_EQ(ready, 1);
   EXPECT_THAT(loaded, ElementsAre("AmazonConfig"));
@@ -83,7 +77,6 @@ TEST_F(AmazonExtrasModulesTest, TheCoreStartsTheBiddingServiceForInterstitialsOr
 }
 
 TEST_F(AmazonExtrasModulesTest, TheFormatModulesHaveTheirUnitsWaitForBids) {
-  if (!ListLookupWorks()) GTEST_SKIP() << "the module list cannot be looked up in this build";
   Start<AmazonExtrasBannerModule>({"Banner", "Interstitial"});
   Start<AmazonExtrasInterstitialModule>({});
   EXPECT_EQ(ready, 2);
