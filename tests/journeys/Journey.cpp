@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/Files.h"
@@ -18,18 +19,39 @@ Journey::Journey() {
   setup.dataFolder = folder_.Path() / "data";
   setup.now = engine::ParseInstant("2026-03-10T12:00:00Z");
   setup.seed = 1;
-  SetDevice(R"({"language": "en", "country": "US", "timeZone": "UTC"})");
+  SetDevice(R"({"language": "en", "timeZone": "UTC"})");
   // The daily gift would come between the levels of every story; those about it restore it.
   WriteAsset(kNoDailyGift, R"({"DAILYGIFTS": "50c", "START_RECLAIMABLE": 0})");
 }
 
 void Journey::SetDevice(std::string_view json) {
-  setup.deviceFile = folder_.Write("device.json", json);
+  // Without a country the desktop takes the locale's, which may be one where consent is asked.
+  engine::Json device = engine::Json::Parse(json);
+  if (!device.Find("country")) device.Set("country", kNoConsentCountry);
+  setup.deviceFile = folder_.Write("device.json", device.Dump());
 }
 
 void Journey::WriteAsset(std::string_view path, std::string_view bytes) {
   setup.extraAssets = folder_.Path() / "assets";
   folder_.Write(setup.extraAssets / path, bytes);
+}
+
+bool CloseAnyAd(driver::Player& player) {
+  const auto hasAd = [](const driver::View& view) {
+    return std::ranges::find(view.popups, "Ad") != view.popups.end();
+  };
+  driver::View view = player.Look();
+  if (!hasAd(view)) return false;
+  // A rewarded card counts down before its button comes.
+  for (int tries = 0; !view.FindButton("Ad/Close") && tries < 20; ++tries) {
+    player.Run(0.25);
+    view = player.Look();
+  }
+  EXPECT_TRUE(view.FindButton("Ad/Close")) << "the ad card has no close button";
+  if (view.FindButton("Ad/Close")) player.TapButton("Ad/Close");
+  player.Run(0.5);
+  EXPECT_FALSE(hasAd(player.Look())) << "the ad card stayed";
+  return true;
 }
 
 void Journey::Launch(const std::function<void(driver::Player&)>& play) {

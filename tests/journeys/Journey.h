@@ -9,6 +9,10 @@
 
 namespace journeys {
 
+/// Closes the desktop's placeholder ad if one has the screen, as a player would once its close
+/// button shows; true if there was one. Journeys call it where the game may show an ad.
+bool CloseAnyAd(driver::Player& player);
+
 /// One player's story. Each launch is a child process, as each is on a phone, and all of them share
 /// a data folder that starts empty.
 class Journey : public testing::Test {
@@ -27,6 +31,9 @@ class Journey : public testing::Test {
   /// The remote default, written for every journey, by which a new player's first daily gift
   /// waits for the next calendar day.
   static constexpr auto kNoDailyGift = "settings/remote/DAILYGIFT_DATA_2.json";
+
+  /// The country of every launch whose device names none: one where no consent is asked.
+  static constexpr auto kNoConsentCountry = "US";
 
   /// How the next launch is set up.
   driver::Launch setup;

@@ -141,6 +141,8 @@ void TakeWhatFollows(Player& player, Ledger& ledger, int level, bool& spun,
   bool wheelSeen = false;
   std::string pointedAt;
   for (int step = 0; step < 120; ++step) {
+    // From the tenth level an interstitial may come between levels.
+    if (CloseAnyAd(player)) continue;
     const View view = player.Look();
     ASSERT_THAT(view.problems, testing::IsEmpty()) << "level " << level;
     if (view.playable) return;

@@ -63,6 +63,8 @@ Outcome PlayTheLevelsEnd(Player& player) {
   Outcome outcome;
   outcome.before = Purse(player);
   for (double waited = 0; waited < 40; waited += 0.25) {
+    // From the tenth level an interstitial may come between levels.
+    if (CloseAnyAd(player)) continue;
     const View view = player.Look();
     EXPECT_THAT(view.problems, testing::IsEmpty());
     const bool chest = std::ranges::count(view.popups, "ChestPopUp") > 0;

@@ -5,8 +5,9 @@
 source "$(dirname "$0")/common.sh"
 
 data=$work/data/wordsearch
-# A new player who has no daily gift to wait for on the first day.
-echo '{"remoteConfig": {"DAILYGIFT_DATA_2": {"DAILYGIFTS": "50c"}}}' >device.json
+# A new player who has no daily gift to wait for on the first day, in a country where no consent is
+# asked (else the locale's would be taken).
+echo '{"country": "US", "remoteConfig": {"DAILYGIFT_DATA_2": {"DAILYGIFTS": "50c"}}}' >device.json
 ask() { "$build/wordsearch-driver" --data-dir "$data" --device device.json; }
 # The centre of a rect of look, as X Y.
 centre='"\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)"'
@@ -38,7 +39,7 @@ export DISPLAY=:$(<out.log) SDL_RENDER_DRIVER=$2 LC_ALL=C.UTF-8
 # The display's own libraries leave memory behind.
 export ASAN_OPTIONS=detect_leaks=0
 
-"$build/wordsearch" --data-dir "$data" --size 540x960 >out.log 2>errors.log &
+"$build/wordsearch" --data-dir "$data" --device device.json --size 540x960 >out.log 2>errors.log &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Word Search$')
 xdotool windowfocus --sync "$window"

@@ -103,8 +103,7 @@ void CMP_Action::SetAgeRestriction(bool& active, bool& value) const {
 
 void CMP_Action_TrowAnalytic::doAction() {
   if (ActionData.Parameter1.empty()) return;
-  if (const auto analytics = Analytics_Template::i())
-    analytics->LaunchAnalytic(ActionData.Parameter1);
+  Analytics_Template::LaunchCustomEvent(ActionData.Parameter1);
 }
 
 CMP_Action_AddExtras::CMP_Action_AddExtras(CMP_ActionData data, CMP_Response response)

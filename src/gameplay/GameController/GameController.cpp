@@ -456,8 +456,9 @@ void GameController::OnFocusChanged(bool focused) {
   if (focused) return;
   Letter::Force_EndDrag();
   DragDropGrid::ForceStop();
-  // A level left running in the background would count time the player never saw.
-  if (AnyPopUp() || pauseScreenShown_) return;
+  // A level left running in the background would count time the player never saw. A full-screen
+  // ad takes the focus too, and the level goes on once it closes.
+  if (AnyPopUp() || pauseScreenShown_ || AdManager::MinimizedForAd) return;
   const bool playing = GameStartedFirstTime && TimerManager::TimerIsActive;
   const auto session = currentSession();
   const bool presenting = !GameStartedFirstTime && session && !session->FinishedSession;

@@ -14,6 +14,10 @@ void Analytics_Template::LaunchAnalytic(std::string s,
   });
 }
 
+void Analytics_Template::LaunchCustomEvent(std::string s) {
+  if (const auto analytics = i()) analytics->LaunchAnalytic(std::move(s));
+}
+
 void Analytics_Template::RegisterMediationAd_Interstitial(
     std::shared_ptr<Ad_Video_Interstitial> unit) {
   mediationInterstitials.push_back(std::move(unit));

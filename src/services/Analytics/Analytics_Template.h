@@ -28,6 +28,8 @@ class Analytics_Template : public SingletonPersistant<Analytics_Template> {
  public:
   /// Sends the event `s` through the service gate, with the one parameter when given.
   void LaunchAnalytic(std::string s, std::optional<AnalyticsParameter> parameter1 = {});
+  /// Sends the event `s` without parameters; nothing while there is no analytics instance.
+  static void LaunchCustomEvent(std::string s);
 
   // The ad units whose opening, revenue, reward and closing the analytics report. The ad manager
   // hands each over as it makes it; they are kept for the analytics module, which listens to them.

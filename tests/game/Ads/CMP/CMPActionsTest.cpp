@@ -4,8 +4,11 @@
 #include "Ads/CMP/CMP_Action_MaxCCPAConsent.h"
 #include "Ads/CMP/CMP_Action_NoAds.h"
 #include "Ads/CMP/CMP_Actions.h"
+#include "engine/objects/Object.h"
 #include "game/GameTest.h"
+#include "game/services/Analytics/RecordingAnalytics.h"
 #include "platform/AudienceNetwork.h"
+#include "services/Gate/Firebase_Template.h"
 #include "support/FakeAdMediation.h"
 
 namespace game {
@@ -83,6 +86,14 @@ TEST_F(CMPActionsTest, ListsDropRepeatsAndUnknownTypes) {
   EXPECT_EQ(actions[0]->ActionData.ActionType, "analytic");
   EXPECT_EQ(actions[1]->ActionData.ActionType, "noads");
   TakeLog();
+}
+
+TEST_F(CMPActionsTest, TheAnalyticActionSendsItsNameAloneAndNothingWithoutOne) {
+  auto& analytics = engine::Object::Create("Analytics").Add<RecordingAnalytics>();
+  Firebase_Template::DependenciesValid = true;
+  Run(Record("analytic", -1, "cmp_gdpr_accepted"), true);
+  Run(Record("analytic", -1, ""), true);
+  EXPECT_THAT(analytics.sent, testing::ElementsAre("cmp_gdpr_accepted"));
 }
 
 TEST_F(CMPActionsTest, ReadsLimitedDataUseTextsSkippingBadPieces) {

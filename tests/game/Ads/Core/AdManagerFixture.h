@@ -59,6 +59,14 @@ class AdManagerFixture : public GameTest {
     RunFrames(2);
     return AdManager::GetInterstitial(*aliases.begin()) != nullptr;
   }
+  /// Takes what was logged, which must be only the lookups' report that the format ("INTERSTITIAL",
+  /// "APPOPEN") has no registry: checks and preloads look for units that these tests leave unset.
+  void TakeMissingRegistryLog(const std::string& format) {
+    EXPECT_THAT(
+        TakeLog(),
+        testing::AllOf(testing::Not(testing::IsEmpty()),
+                       testing::Each(testing::Eq("Ads: ERROR NO " + format + " DICTIONARY"))));
+  }
   /// The player's level count.
   void SetLevel(int count) { flow.Profile->AmountOfTournamentMatches = count; }
   static TimeSpan Seconds(int seconds) { return std::chrono::seconds(seconds); }

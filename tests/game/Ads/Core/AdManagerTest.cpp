@@ -143,6 +143,7 @@ TEST_F(AdManagerTest, NoAdsRestartsTheClockAndBeforeTheStartNothingPasses) {
   EXPECT_FALSE(result.VideoInstance);
   EXPECT_EQ(events.at(1).Status, "Not Initialized Fail");
   EXPECT_EQ(events.at(1).CheckPointResult, std::nullopt);
+  TakeMissingRegistryLog("INTERSTITIAL");
 }
 
 TEST_F(AdManagerTest, EachEntryPointBuildsItsKeyAndMovesTheScenePairAsItSays) {
@@ -171,6 +172,7 @@ TEST_F(AdManagerTest, EachEntryPointBuildsItsKeyAndMovesTheScenePairAsItSays) {
   EXPECT_THAT(flags, ElementsAre(63, 31, 63, 31, 63, 11, 63));
   EXPECT_THAT(pairs, ElementsAre("SPLASH>HOME", "HOME>SETTINGS", "SETTINGS>HOME", "SETTINGS>HOME",
                                  "SETTINGS>HOME", "SETTINGS>HOME", "HOME>CALENDAR"));
+  TakeMissingRegistryLog("INTERSTITIAL");
 }
 
 TEST_F(AdManagerTest, ThePacingClockRestartsWithEveryTimersResetAndReadsTheGapAnew) {
@@ -193,6 +195,7 @@ TEST_F(AdManagerTest, ThePacingClockRestartsWithEveryTimersResetAndReadsTheGapAn
   AdManager_Template::FireTimersReset();
   EXPECT_FALSE(allowedAfter(611));
   EXPECT_TRUE(allowedAfter(613));
+  TakeMissingRegistryLog("INTERSTITIAL");
 }
 
 TEST_F(AdManagerTest, TheShippedPacingShowsInterstitialsOnlyBetweenLevelsFromTheTenthOn) {
@@ -240,16 +243,13 @@ TEST_F(AdManagerTest, TheShippedPacingShowsInterstitialsOnlyBetweenLevelsFromThe
   EXPECT_THAT(walk(10), ElementsAre("GAMEPLAY_GAMEPLAY"));
   EXPECT_THAT(walk(500), ElementsAre("GAMEPLAY_GAMEPLAY"));
   EXPECT_EQ(events.size(), 19u);
+  TakeMissingRegistryLog("INTERSTITIAL");
 }
-
-// Once the interstitial registry is built. Until then these skip.
 
 using AdManagerWithUnitsTest = AdManagerFixture;
 
 TEST_F(AdManagerWithUnitsTest, ALoadedInterstitialShowsBetweenLevelsAndNotAgainWithinTheGap) {
-  if (!SetUpInterstitials({"StaticInterstitial", "Video"})) {
-    GTEST_SKIP() << "needs the interstitial registry";
-  }
+  ASSERT_TRUE(SetUpInterstitials({"StaticInterstitial", "Video"}));
   constexpr auto kStatic = "id-StaticInterstitial";
   constexpr auto kFormat = platform::AdMediation::Format::Interstitial;
   SetChecks(R"({"GAMEPLAY_GAMEPLAY": "10,50"})");

@@ -42,6 +42,7 @@ TEST_F(AdManager_PreloadTest, TheKeptRewardedUnitLoadsOnceTheRemoteValuesHaveCom
   EXPECT_EQ(other->loads, 0);
   EXPECT_EQ(AdManager::Preload_Interstitial_Frecuency, 4) << "lowered to the gap";
   EXPECT_EQ(AdManager::InterstitialTime_preload, DateTime::Now() + Seconds(4));
+  TakeMissingRegistryLog("APPOPEN");
 }
 
 TEST_F(AdManager_PreloadTest, AKeptRewardedUnitIsLoadedAgainAsSoonAsItsAdCloses) {
@@ -53,6 +54,7 @@ TEST_F(AdManager_PreloadTest, AKeptRewardedUnitIsLoadedAgainAsSoonAsItsAdCloses)
   RunFrames(1);
   EXPECT_EQ(kept->loads, 2);
   EXPECT_EQ(other->loads, 0);
+  TakeMissingRegistryLog("APPOPEN");
 }
 
 TEST_F(AdManager_PreloadTest, TheDelayBeforeAnotherTryGrowsOnceTheAppHasRunAMinute) {
@@ -70,10 +72,7 @@ TEST_F(AdManager_PreloadTest, ThePreloadClockRestartsWithTheTimersReset) {
   TakeLog();  // no rewarded unit to keep loaded
 }
 
-// Once the manager's own waits and the interstitial registry are built. Until then these skip.
-
 TEST_F(AdManager_PreloadTest, AFailedRewardedUnitIsTriedAgainAfterTheDelay) {
-  if (!AdManager_Template::i()) GTEST_SKIP() << "needs the manager's base";
   const auto kept = Rewarded("default");
   SetUpPreload();
   AdManager_Template::OnRewardedFailedToLoad.Emit(*kept, AdErrorInfo{});
@@ -81,13 +80,11 @@ TEST_F(AdManager_PreloadTest, AFailedRewardedUnitIsTriedAgainAfterTheDelay) {
   EXPECT_EQ(kept->loads, 1);
   RunSeconds(0.5);
   EXPECT_EQ(kept->loads, 2);
+  TakeMissingRegistryLog("APPOPEN");
 }
 
 TEST_F(AdManager_PreloadTest, InterstitialsArePreloadedFromShortlyBeforeTheGapEnds) {
-  if (!SetUpInterstitials({"StaticInterstitial", "Video"})) {
-    GTEST_SKIP() << "needs the interstitial registry";
-  }
-
+  ASSERT_TRUE(SetUpInterstitials({"StaticInterstitial", "Video"}));
   SetChecks(R"({"GAMEPLAY_GAMEPLAY": "10,15"})");
   SetLevel(9);
   progression->TIME_WITHOUT_AD = 60;

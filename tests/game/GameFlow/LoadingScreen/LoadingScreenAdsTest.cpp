@@ -91,13 +91,8 @@ TEST_F(LoadingScreenAdsTest, AnInterstitialOnScreenHoldsTheScreenUntilItEndsOrTh
   EXPECT_EQ(callbacks, 2);
 }
 
-// Once the interstitial registry is built. Until then this skips.
-
 TEST_F(LoadingScreenAdsTest, TheInitialAdShowsAndTheChangeGoesOnOnceItCloses) {
-  const bool registered = SetUpInterstitials({AdManager::INIT_INTERSTITIAL_UNIT_ID});
-  if (!AdManager_Template::i() || !registered) {
-    GTEST_SKIP() << "needs the manager's base and the interstitial registry";
-  }
+  ASSERT_TRUE(SetUpInterstitials({AdManager::INIT_INTERSTITIAL_UNIT_ID}));
   const auto format = platform::AdMediation::Format::Interstitial;
   mediation.SetReady(format, "id-InitialInterstitial");
 

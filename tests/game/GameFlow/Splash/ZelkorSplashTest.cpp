@@ -16,8 +16,8 @@
 #include "engine/text/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/GameTest.h"
+#include "game/services/Analytics/RecordingAnalytics.h"
 #include "platform/Http.h"
-#include "services/Analytics/Analytics_Template.h"
 #include "services/Gate/Firebase_Template.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "support/HeldHttp.h"
@@ -200,18 +200,6 @@ TEST_F(ZelkorSplashTest, TheButtonTriesTheSecondAddressOnlyIfThePlayerStayed) {
   RunSeconds(1);
   EXPECT_THAT(TakeOpened(), ElementsAre("https://store.example.com/first", "market://second"));
 }
-
-/// Keeps what would go to the analytics client.
-class RecordingAnalytics final : public Analytics_Template {
- public:
-  std::vector<std::string> sent;
-
- private:
-  void SendToClient(const std::string& name,
-                    const std::optional<AnalyticsParameter>& parameter) override {
-    sent.push_back(name + (parameter ? "+" + parameter->name : ""));
-  }
-};
 
 TEST_F(ZelkorSplashTest, EveryTapOnTheButtonIsCounted) {
   auto& analytics = Video().Add<RecordingAnalytics>();
