@@ -4,6 +4,7 @@
 #include "Ads/CMP/CMP_Action_MaxCCPAConsent.h"
 #include "Ads/CMP/CMP_Action_NoAds.h"
 #include "Ads/CMP/CMP_Actions.h"
+#include "GameFlow/GameFlow.h"
 #include "engine/objects/Object.h"
 #include "game/GameTest.h"
 #include "game/services/Analytics/RecordingAnalytics.h"
@@ -112,13 +113,23 @@ TEST_F(CMPActionsTest, AnAdTypeListThatIsNotNumbersFallsBackToAll) {
 }
 
 TEST_F(CMPActionsTest, RefusingToSellHandsTheRegionsLimitToTheAudienceNetwork) {
+  using Options = platform::AudienceNetwork::DataProcessingOptions;
   auto& network = platform::AudienceNetwork::Current();
-  Run(Record("MaxCCPAConsent", -1, "false", "META_LDU:US-CA{LDU,1,1000}"), true);
+  Run(Record("MaxCCPAConsent", -1, "false", "META_LDU:US-CA{LDU,1,1000}|US-CO{LDU,7,1234}"), true);
   EXPECT_EQ(ads_.doNotSell, true);
   // No answer is in force here, so no option's region matches: the manual limit applies.
   CMP_Action_MaxCCPAConsent::CheckMetaLDU();
-  EXPECT_EQ(network.Options(),
-            (platform::AudienceNetwork::DataProcessingOptions{{"LDU"}, 1, 1000}));
+  EXPECT_EQ(network.Options(), (Options{{"LDU"}, 1, 1000}));
+
+  // With an answer in force, its region picks the option, or the manual limit of that region.
+  const auto profile = std::make_shared<Profile>(1);
+  engine::Object::Create("Flow").Add<GameFlow>().Profile = profile;
+  profile->CMPProfileData.SetResponseAsCurrent({"CCPA", 2, "US-CO", "US-CO", true, true});
+  CMP_Action_MaxCCPAConsent::CheckMetaLDU();
+  EXPECT_EQ(network.Options(), (Options{{"LDU"}, 7, 1234}));
+  profile->CMPProfileData.SetResponseAsCurrent({"CCPA", 2, "US-CT", "US-CT", true, true});
+  CMP_Action_MaxCCPAConsent::CheckMetaLDU();
+  EXPECT_EQ(network.Options(), (Options{{"LDU"}, 1, 1002}));
 
   Run(Record("MaxCCPAConsent", -1, "true"), true);
   EXPECT_EQ(ads_.doNotSell, false);

@@ -203,6 +203,40 @@ TEST_F(ZelkorCMPManagerTest, AnAnswerThatItsRuleNoLongerHoldsIsCheckedOnceAndApp
   EXPECT_EQ(ads_.hasUserConsent, true);
 }
 
+TEST_F(ZelkorCMPManagerTest, TwoAnswersThatPointAtEachOthersRuleStillEndTheStart) {
+  // Each answer was given where the other rule now applies, so each check finds the other rule.
+  SetRules(R"({"rules": [
+    {"alias": "A", "regionCodes": ["FR"], "popUpData": {},
+     "button1_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "true"}]},
+    {"alias": "B", "regionCodes": ["DE"], "popUpData": {},
+     "button1_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "false"}]}]})");
+  Data().AddResponseToList({"B", 1, "DE", "FR", true, false}, false);
+  Data().SetResponseAsCurrent({"A", 1, "FR", "DE", true, false});
+  SetCountry("IT");
+  EXPECT_EQ(Start(), 1);
+  EXPECT_THAT(ZelkorCMPManager::CMP_Popups_Opened, IsEmpty());
+  EXPECT_EQ(ZelkorCMPManager::CurrentResponse().Alias, "A");
+  EXPECT_EQ(ads_.hasUserConsent, true);
+}
+
+TEST_F(ZelkorCMPManagerTest, OfflineAnEUPlayerIsAskedAndTheAnswerLearnsItsRegionLater) {
+  StartPopUps();
+  platform::Device::Current().country = "DE";
+  TimeSystem::regionData = RegionData();
+  EXPECT_EQ(Start({1}), 1);
+  EXPECT_THAT(ZelkorCMPManager::CMP_Popups_Opened, ElementsAre("GDPR"));
+  EXPECT_EQ(ZelkorCMPManager::CurrentResponse().ID(), "GDPR|EU");
+  EXPECT_EQ(ZelkorCMPManager::CurrentResponse().UserRegion, "EU");
+  EXPECT_EQ(ads_.hasUserConsent, true);
+
+  Reload();
+  SetRegion("DE", "BE");
+  EXPECT_EQ(Start(), 1);
+  EXPECT_THAT(ZelkorCMPManager::CMP_Popups_Opened, IsEmpty());
+  EXPECT_EQ(ZelkorCMPManager::CurrentResponse().ID(), "GDPR|DE");
+  EXPECT_EQ(ZelkorCMPManager::CurrentResponse().UserRegion, "DE-BE");
+}
+
 TEST_F(ZelkorCMPManagerTest, WithoutThePopUpTheStoredAnswerHolds) {
   SetCountry("DE");
   EXPECT_EQ(Start(), 1) << "the start ends although nobody can be asked";

@@ -3,6 +3,7 @@
 #include "GameFlow/GameFlow.h"
 #include "game/GameTest.h"
 #include "platform/Device.h"
+#include "platform/Whereabouts.h"
 #include "services/Cookies/Cookies.h"
 
 namespace game {
@@ -53,6 +54,21 @@ TEST_F(CookiesTest, OpeningThePageClosesTheNotice) {
   ASSERT_TRUE(notice.IsActive());
   Cookies::OpenCookiesURL();
   EXPECT_FALSE(notice.IsActive());
+  EXPECT_TRUE(Player().CookiesSeen);
+}
+
+/// A phone that cannot tell where it is.
+class LostWhereabouts final : public platform::Whereabouts {
+ public:
+  bool IsInEuropeanUnion() override { throw std::runtime_error("no answer"); }
+  std::string SourceAndCountry() override { return "unknown,"; }
+};
+
+TEST_F(CookiesTest, WhenThePhoneCannotTellTheRegionTheNoticeIsShownUntilSeen) {
+  platform::Whereabouts::Replace<LostWhereabouts>();
+  engine::Object& notice = Menu("JP");
+  EXPECT_TRUE(notice.IsActive());
+  Cookies::CloseCookies();
   EXPECT_TRUE(Player().CookiesSeen);
 }
 
