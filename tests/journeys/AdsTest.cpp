@@ -66,6 +66,61 @@ class AdsTest : public Journey {
   }
 };
 
+TEST_F(AdsTest, InterstitialsComeBetweenLevelsAndNotAgainWithinTheGap) {
+  SetPhone(kEarlyAds);
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    // The gap counts from the start.
+    WinTheLevel(player);
+    ExpectNoAd(player, 3);
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 2");
+
+    player.Skip(61);
+    WinTheLevel(player);
+    AwaitAd(player);
+    EXPECT_EQ(player.Look().scene, "Game");
+    CloseAd(player);
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 3");
+
+    WinTheLevel(player);
+    ExpectNoAd(player, 3);
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 4");
+  });
+}
+
+TEST_F(AdsTest, AHintWithoutCoinsOffersAVideoThatPaysOnce) {
+  // A remote value replaces the shipped one whole, the video's coins included.
+  SetPhone(R"("GAME_PLAY": {"HINT_LETTER_COST_TYPE": "Money", "HINT_LETTER_COST": 50,
+                            "NO_COIN_POPUP_AMOUNT": 50})");
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    auto profile = Balances(10, 0);
+    player.Run(1);
+    player.TapButton("PowerUps/Hint");
+    player.Run(1);
+    ASSERT_THAT(player.Look().popups, testing::ElementsAre("FreeMoneyPopUp"));
+    TapWhenInReach(player, "Offer/Video");
+    AwaitAd(player);
+    EXPECT_EQ(profile->Currency.At("Money"), 10) << "paid before the video was watched";
+    CloseAd(player);
+    // The coins come in a chest, which opens at a tap.
+    TapWhenInReach(player, "ChestPopUp/SafeArea/Chest");
+    for (int i = 0; i < 50 && profile->Currency.At("Money") == 10; ++i) player.Run(0.1);
+    EXPECT_EQ(profile->Currency.At("Money"), 60);
+    // Whatever the pop-ups show meanwhile, the video pays once.
+    for (int i = 0; i < 50 && !player.Look().playable; ++i) {
+      const View view = player.Look();
+      if (view.FindButton("ChestPopUp/SafeArea/Chest"))
+        player.TapButton("ChestPopUp/SafeArea/Chest");
+      if (view.FindButton("Offer/Continue")) player.TapButton("Offer/Continue");
+      player.Run(0.2);
+    }
+    AwaitPlayable(player);
+    player.Run(2);
+    EXPECT_EQ(profile->Currency.At("Money"), 60);
+  });
+}
+
 TEST_F(AdsTest, TheBannerNeverCoversTheBoard) {
   SetPhone(kEarlyAds);
   Launch([&](Player& player) {
@@ -95,6 +150,20 @@ TEST_F(AdsTest, TheBannerNeverCoversTheBoard) {
   });
 }
 
+TEST_F(AdsTest, AReturningPlayerMeetsTheInitialAdAndANewOneDoesNot) {
+  SetPhone(kEarlyAds);
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    WinTheLevel(player);
+    AwaitPlayable(player);
+  });
+  Launch([&](Player& player) {
+    AwaitAd(player, 15);
+    CloseAd(player);
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 2");
+  });
+}
+
 TEST_F(AdsTest, ANewPlayerMeetsNoInitialAd) {
   SetPhone(kEarlyAds);
   Launch([&](Player& player) {
@@ -104,6 +173,35 @@ TEST_F(AdsTest, ANewPlayerMeetsNoInitialAd) {
     }
     AnswerTheFirstQuestion(player);
     ExpectNoAd(player, 3);
+  });
+}
+
+TEST_F(AdsTest, TheForegroundAdComesOnlyAfterALongAbsence) {
+  // The foreground ad needs a point of its own, which the shipped values leave out.
+  SetPhone(Progression(10, 60, 30) + R"(, "APP_MAXIMIZED_AD_2": {"isAppMaximizedAdActive": 1,
+      "isAppMaximizedAppOpen": 1, "appMaximizedMinLoadTime": 1, "appMaximizedMaxLoadTime": 4,
+      "keepAnAdAlwaysLoaded": 0, "ifFailOnceOnlyShowWhenLoaded": 1},
+      "INTERSTITIAL_CHECKS": {"intCheckDic": {"GAMEPLAY_GAMEPLAY": "10,30",
+                                              "PAUSE_GAMEPLAY": "0,30"}})");
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    player.Skip(61);
+    player.SetFocus(false);
+    player.Skip(10);
+    player.SetFocus(true);
+    ExpectNoAd(player, 2);
+    EXPECT_TRUE(AwaitPlayable(player, 1).playable);
+
+    player.SetFocus(false);
+    player.Skip(61);
+    player.SetFocus(true);
+    player.Run(0.2);
+    EXPECT_TRUE(player.Look().FindText("AdWaitPanel/Panel/SafeArea/Card/Text"))
+        << "no waiting panel";
+    AwaitAd(player);
+    CloseAd(player);
+    AwaitPlayable(player);
+    EXPECT_FALSE(player.Look().FindText("AdWaitPanel/Panel/SafeArea/Card/Text"));
   });
 }
 

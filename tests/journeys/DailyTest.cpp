@@ -80,6 +80,8 @@ const std::string DailyTest::kMenuDevice =
     R"( "remoteConfig": {"GAME_FLOW": {"NO_SESSION_FIRST_SCREEN": 1}}})";
 
 TEST_F(DailyTest, AGiftAndAReviewAtTheStartOfOneLevelComeInTurnAndThenTheLevelStarts) {
+  // The pop-up takes the gift by itself only after a while, as it ships, so that the player can.
+  WriteAsset(kNoDailyGift, R"({"DAILYGIFTS": "50c", "START_RECLAIMABLE": 0, "AUTO_PICK_TIME": 5})");
   SetDevice(R"({"language": "en", "timeZone": "UTC",)"
             R"( "remoteConfig": {"PROGRESSION": {"THRLVL_RATE": "2"}}})");
   Launch([&](Player& player) {

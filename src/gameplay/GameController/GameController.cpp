@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Ads/Core/AdManager.h"
+#include "Ads/Core/AppMaximizedPausePanel.h"
 #include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
@@ -457,8 +458,12 @@ void GameController::OnFocusChanged(bool focused) {
   Letter::Force_EndDrag();
   DragDropGrid::ForceStop();
   // A level left running in the background would count time the player never saw. A full-screen
-  // ad takes the focus too, and the level goes on once it closes.
-  if (AnyPopUp() || pauseScreenShown_ || AdManager::MinimizedForAd) return;
+  // ad takes the focus too, and the level goes on once it closes. Where the ad of a return is on,
+  // the return is its own to answer, and the level is not paused.
+  if (AnyPopUp() || pauseScreenShown_ || AdManager::MinimizedForAd ||
+      !AppMaximizedPausePanel::MinimizingTriggersNormalPause()) {
+    return;
+  }
   const bool playing = GameStartedFirstTime && TimerManager::TimerIsActive;
   const auto session = currentSession();
   const bool presenting = !GameStartedFirstTime && session && !session->FinishedSession;

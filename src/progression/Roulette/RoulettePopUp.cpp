@@ -4,6 +4,7 @@
 
 #include "Ads/Core/AdManager.h"
 #include "GameFlow/GameFlow_Template.h"
+#include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "core/Trace.h"
 #include "engine/objects/Object.h"
 #include "engine/records/Record.h"
@@ -151,8 +152,9 @@ void RoulettePopUp::ClosePopUp() {
   const GameType type = GameFlow_Template::gameType();
   if ((type == GameType::Normal || type == GameType::Phrase) &&
       AdManager::AdCheck_PreCheck("GAMEPLAY", 31).Check) {
-    // The interstitial goes over the pop-up, which the controller hides as the next level comes.
+    // The interstitial goes over the pop-up, which goes once the game has its screen back.
     FinishClose();
+    Start(HideBehindTheAd());
     return;
   }
   if (panelAnimator) {
@@ -160,6 +162,12 @@ void RoulettePopUp::ClosePopUp() {
   } else {
     Start(CloseAfterExit());
   }
+}
+
+engine::Task RoulettePopUp::HideBehindTheAd() {
+  co_await engine::NextFrame();
+  while (LoadingScreenManager::WaitInterstitial) co_await engine::NextFrame();
+  Owner().SetActive(false);
 }
 
 engine::Task RoulettePopUp::CloseAfterExit() {

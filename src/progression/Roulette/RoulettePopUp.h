@@ -83,6 +83,7 @@ class RoulettePopUp : public AdvancedPopUp {
   engine::Task LowerSpinButton();
   engine::Task ShowPrize(Roulette_Loot data, int rouletteID);
   engine::Task UnlockPanel();
+  engine::Task HideBehindTheAd();
   engine::Task CloseAfterExit();
   engine::Task Fade(engine::Handle<engine::CanvasGroup> group, float from, float to, float time,
                     std::function<void()> after);

@@ -1,3 +1,6 @@
+#include "Ads/Core/AdManager_Template.h"
+#include "Ads/Core/AppMaximizedPausePanel.h"
+#include "Ads/Core/AppMaximizedRC.h"
 #include "engine/scenes/Types.h"
 #include "game/gameplay/LevelFixture.h"
 #include "gameplay/EndPopUps/WinPopUp.h"
@@ -327,6 +330,28 @@ TEST_F(GameControllerTest, LosingFocusShowsThePauseScreenAndPlayWaitsForIt) {
   // The pause screen's resume runs the timer again.
   Controller().myTM->Timer_UnPause();
   EXPECT_FALSE(Blocked());
+}
+
+TEST_F(GameControllerTest, WithTheForegroundAdOnLosingFocusLeavesTheLevelToIt) {
+  LoadFlow();
+  LoadLevel();
+  At("Controller").Add<PauseManager>();
+  auto remote = std::make_shared<AppMaximizedRC>();
+  remote->isAppMaximizedAppOpen = 0;
+  RemoteConfigManager::Profile_RCSettings().RC_AppMaximizedAdSettings = remote;
+  AdManager_Template::Initialized = true;
+  At("Controller").Add<AppMaximizedPausePanel>();
+  RunFrames(1);
+  TheEngine().SetFocused(false);
+  TheEngine().SetFocused(true);
+  RunSeconds(5);
+  // No pause screen waits for a tap: the level has started and runs.
+  EXPECT_TRUE(GameController::GameStartedFirstTime);
+  EXPECT_TRUE(TimerManager::TimerIsActive);
+  EXPECT_FALSE(Blocked());
+  AdManager_Template::Initialized = false;
+  // The return's pacing check finds no points here, and says so.
+  TakeLog();
 }
 
 class BackKeyTest : public GameControllerTest {
