@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "Ads/Core/AdManager.h"
 #include "Ads/Modules/AdModulesManager.h"
 #include "Ads/Modules/AdModulesSettings.h"
@@ -134,10 +136,10 @@ TEST_F(AdModulesTest, AGroupWaitsForEveryModuleOfTheOneBefore) {
 
   Start(settings);
   EXPECT_THAT(asked, ElementsAre("init Slow", "init Quick"));
-  slow->pendingReady();
+  std::exchange(slow->pendingReady, nullptr)();
   EXPECT_THAT(asked, ElementsAre("init Slow", "init Quick", "init Format"));
   EXPECT_EQ(finished, 0);
-  format->pendingReady();
+  std::exchange(format->pendingReady, nullptr)();
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(AdModulesManager::ModulesToLoad.empty());
 }
@@ -162,7 +164,7 @@ TEST_F(AdModulesTest, IdsOfEveryAskedModuleArriveTogetherDuplicatesKept) {
                                  nullptr, {});
   EXPECT_THAT(asked, ElementsAre("ids First", "ids Later", "ids Same"));
   EXPECT_FALSE(ids);
-  later->pendingIds();
+  std::exchange(later->pendingIds, nullptr)();
   ASSERT_TRUE(ids);
   EXPECT_THAT(*ids, ElementsAre("a", "b", "a", "c")) << "in the order of the answers";
 }
