@@ -130,6 +130,8 @@
 #include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
 #include "screens/Widgets/calTOButton.h"
+#include "services/Analytics/AnalyticsInitialize.h"
+#include "services/Analytics/AnalyticsSettings.h"
 #include "services/Cookies/Cookies.h"
 #include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/Gate/ServiceInitializers.h"
@@ -203,6 +205,7 @@ void RegisterTypes() {
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
   Types::Register<Cookies>();
+  Types::Register<AnalyticsSettings>();
 
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
@@ -312,6 +315,7 @@ void AttachModules() {
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
   Attach<DynamicLinksZelkor::DynamicLinksZelkorInitializer>();
+  Attach<AnalyticsInitialize, AnalyticsSessionInitialize>();
 
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();

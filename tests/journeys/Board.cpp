@@ -5,13 +5,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "GameFlow/GameFlow_Template.h"
 #include "engine/base/Utf8.h"
 #include "gameplay/Session/LevelSession.h"
+#include "platform/ShareSheet.h"
 
 namespace journeys {
 namespace {
@@ -153,6 +156,29 @@ void FindEveryWord(driver::Player& player) {
     }
   }
   for (int i = 0; i < 50 && player.Look().popups.empty(); ++i) player.Run(0.1);
+}
+
+std::string SendWords(driver::Player& player, const std::vector<std::string>& words) {
+  auto& sheet = platform::ShareSheet::Replace<platform::RecordingShareSheet>();
+  TapWhenInReach(player, "Modes/Send");
+  player.Run(1);
+  EXPECT_THAT(player.Look().popups, testing::ElementsAre("RadaLinkPopUp"));
+  for (const std::string& word : words) {
+    // A new line takes the keys at once; the next tap elsewhere confirms its word.
+    player.TapButton("Rows/AddWord");
+    player.Type(word);
+  }
+  player.TapButton("RadaLinkPopUp/SafeArea/Card/Send");
+  // The search runs on its own thread in real time, and gives up after three seconds of frames:
+  // these pass slowly enough for it to end first.
+  for (int i = 0; i < 200 && sheet.requests.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    player.Run(1.0 / 60);
+  }
+  EXPECT_EQ(sheet.requests.size(), 1);
+  if (sheet.requests.empty()) return {};
+  const std::string& text = sheet.requests.front().text;
+  return text.substr(text.rfind('\n') + 1);
 }
 
 }  // namespace journeys

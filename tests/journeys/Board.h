@@ -52,4 +52,8 @@ int CountLetters(game::LetterState state);
 /// Drags across every word still to find, one after another, until the win pop-up opens.
 void FindEveryWord(driver::Player& player);
 
+/// From the menu: types the words on the send screen, sends them, and answers the link that is
+/// shared; empty, after a failed check, if none is.
+std::string SendWords(driver::Player& player, const std::vector<std::string>& words);
+
 }  // namespace journeys

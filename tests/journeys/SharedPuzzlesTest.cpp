@@ -1,16 +1,13 @@
 // A puzzle of the player's own words, sent from one phone and opened on others.
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Files.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
-#include "platform/ShareSheet.h"
 
 namespace journeys {
 namespace {
@@ -32,11 +29,12 @@ std::string Puzzle(const View& view) {
   return shown;
 }
 
-/// Every file of a data folder but the log, with its bytes.
+/// Every file of a data folder but the logs of reports and of analytics, with its bytes.
 std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file() || entry.path().filename() == "game.log") continue;
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name == "game.log" || name.starts_with("analytics.")) continue;
     files[std::filesystem::relative(entry.path(), folder).string()] =
         engine::ReadWholeFile(entry.path()).value_or("");
   }
@@ -49,30 +47,6 @@ void ToTheMenu(Player& player) {
   player.Run(2);
 }
 
-/// Types three words on the send screen, sends them, and answers the link that is shared.
-std::string SendThreeWords(Player& player) {
-  auto& sheet = platform::ShareSheet::Replace<platform::RecordingShareSheet>();
-  TapWhenInReach(player, "Modes/Send");
-  player.Run(1);
-  EXPECT_THAT(player.Look().popups, ElementsAre("RadaLinkPopUp"));
-  for (const std::string word : {"house", "tree", "river"}) {
-    // A new line takes the keys at once; the next tap elsewhere confirms its word.
-    player.TapButton("Rows/AddWord");
-    player.Type(word);
-  }
-  player.TapButton("RadaLinkPopUp/SafeArea/Card/Send");
-  // The search runs on its own thread in real time, and gives up after three seconds of frames:
-  // these pass slowly enough for it to end first.
-  for (int i = 0; i < 200 && sheet.requests.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    player.Run(1.0 / 60);
-  }
-  EXPECT_EQ(sheet.requests.size(), 1);
-  if (sheet.requests.empty()) return {};
-  const std::string& text = sheet.requests.front().text;
-  return text.substr(text.rfind('\n') + 1);
-}
-
 }  // namespace
 
 TEST_F(SharedPuzzlesTest, ThreeWordsSentOpenAsOnePuzzleElsewhereAndPayNothing) {
@@ -80,7 +54,7 @@ TEST_F(SharedPuzzlesTest, ThreeWordsSentOpenAsOnePuzzleElsewhereAndPayNothing) {
   Launch([&](Player& player) {
     AnswerTheFirstQuestion(player);
     ToTheMenu(player);
-    notes.Set("link", SendThreeWords(player));
+    notes.Set("link", SendWords(player, {"house", "tree", "river"}));
   });
   const std::string link = notes.At("link").AsString();
   ASSERT_FALSE(link.empty());

@@ -94,7 +94,7 @@ TEST_F(CMPActionsTest, TheAnalyticActionSendsItsNameAloneAndNothingWithoutOne) {
   Firebase_Template::DependenciesValid = true;
   Run(Record("analytic", -1, "cmp_gdpr_accepted"), true);
   Run(Record("analytic", -1, ""), true);
-  EXPECT_THAT(analytics.sent, testing::ElementsAre("cmp_gdpr_accepted"));
+  EXPECT_THAT(analytics.client.Names(), testing::ElementsAre("cmp_gdpr_accepted"));
 }
 
 TEST_F(CMPActionsTest, ReadsLimitedDataUseTextsSkippingBadPieces) {

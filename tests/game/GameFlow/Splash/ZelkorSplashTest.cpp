@@ -208,7 +208,7 @@ TEST_F(ZelkorSplashTest, EveryTapOnTheButtonIsCounted) {
   auto& button = At<ZelkorSplashMoreGames>("SplashVideo");
   button.ClickMoreGames();
   button.ClickMoreGames();  // while the first address is tried
-  EXPECT_THAT(analytics.sent, ElementsAre("MoreGamesClicked", "MoreGamesClicked"));
+  EXPECT_THAT(analytics.client.Names(), ElementsAre("MoreGamesClicked", "MoreGamesClicked"));
   EXPECT_EQ(TakeOpened().size(), 1);
 }
 

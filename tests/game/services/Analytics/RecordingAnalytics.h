@@ -1,24 +1,19 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "platform/AnalyticsClient.h"
 #include "services/Analytics/Analytics_Template.h"
+#include "support/RecordingAnalyticsClient.h"
 
 namespace game {
 
-/// Keeps what would go to the analytics client: each event's name, and "+" and its parameter's
-/// name when it has one.
+/// The framework alone, with counters of its own, over a client that keeps what it is given.
 class RecordingAnalytics final : public Analytics_Template {
  public:
-  std::vector<std::string> sent;
+  support::RecordingAnalyticsClient& client =
+      platform::AnalyticsClient::Replace<support::RecordingAnalyticsClient>();
+  SerializedAmountOfAnalyticDictionary counts;
 
- private:
-  void SendToClient(const std::string& name,
-                    const std::optional<AnalyticsParameter>& parameter) override {
-    sent.push_back(name + (parameter ? "+" + parameter->name : ""));
-  }
+  SerializedAmountOfAnalyticDictionary* CountDictionary() override { return &counts; }
 };
 
 }  // namespace game

@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Ads/Core/AdsEvents.h"
+#include "GameFlow/GameFlow.h"
+#include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/RadaLink/RadaLinkManager.h"
+#include "GameFlow/RadaLink/RadaLinkPopUp.h"
+#include "core/Profile/Profile.h"
+#include "daily/DailyGift/DailyGiftEvents.h"
+#include "daily/Notifications/NotificationEvents.h"
+#include "daily/RateCheck/GEvent_Rate_Player_Response.h"
+#include "daily/Share/ShareEvents.h"
+#include "engine/objects/Object.h"
+#include "game/GameTest.h"
+#include "gameplay/GameplayEvents.h"
+#include "gameplay/Session/LevelSession.h"
+#include "progression/Rewards/RewardPanelEvents.h"
+#include "progression/Roulette/RoulettePopUp.h"
+#include "puzzle/Difficulty/AlgDiffLegacyEvents.h"
+#include "services/Analytics/Analytics.h"
+#include "services/Analytics/AnalyticsSessionRCSettings.h"
+#include "support/RecordingAnalyticsClient.h"
+#include "ui/Localization/Localization.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Every slot sent under its own name, without the language, and every count from 1 to 1000.
+std::shared_ptr<AnalyticsSettings> NamedAfterTheirSlots() {
+  auto settings = std::make_shared<AnalyticsSettings>();
+  engine::FieldList list([](std::string_view name, engine::Field field) {
+    auto* counted = field.As<SingleAnalyticConfig_SpecialCount>();
+    if (counted) counted->SpecialCountDic = {{1000, 1}};
+    SingleAnalyticConfig* config = counted;
+    if (!config) config = field.As<SingleAnalyticConfig>();
+    if (!config) return;
+    config->Use = true;
+    config->Text = std::string(name);
+    config->ParameterName = "n";
+  });
+  settings->ListFields(list);
+  return settings;
+}
+
+template <class Event>
+void Fire(Event event) {
+  event.FireEvent();
+}
+
+class AnalyticsHandlersTest : public GameTest {
+ protected:
+  AnalyticsHandlersTest() {
+    Localization::ChangeLanguage(Language::English);
+    flow.Profile = std::make_shared<Profile>();
+    flow.CurrentSession = std::make_shared<LevelSession>();
+    flow.CurrentSession->Parameters.ID = 25;
+    analytics.Initialize(NamedAfterTheirSlots());
+  }
+
+  std::vector<std::string> Sent() { return client.TakeNames(); }
+  int Count(const std::string& key) const {
+    const int* count = flow.Profile->AnalyticsCount.TryGetValue(key);
+    return count ? *count : 0;
+  }
+
+  support::RecordingAnalyticsClient& client =
+      platform::AnalyticsClient::Replace<support::RecordingAnalyticsClient>();
+  GameFlow& flow = engine::Object::Create("Flow").Add<GameFlow>();
+  Analytics& analytics = engine::Object::Create("Analytics").Add<Analytics>();
+};
+
+TEST_F(AnalyticsHandlersTest, SessionsOfEachTypeAreReportedAsTheyStartAndEnd) {
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal));
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Calendar));
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Phrase));
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::RadaLink));
+  EXPECT_THAT(Sent(), ElementsAre("Diff_Level_Init", "Diff_Daily_Init", "Diff_Phrase_Init"));
+
+  // A custom game is reported twice, as the reports have always had it.
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Custom));
+  const auto custom = Sent();
+  ASSERT_EQ(custom.size(), 2u);
+  EXPECT_THAT(custom[0], testing::StartsWith("Diff_Custom_Init_"));
+  EXPECT_EQ(custom[1], "Diff_Custom_Init");
+
+  // Without the double-experience bonus there is no bonus event.
+  Fire(GEvent_GF_OnBeforeFinishSession(GameType::Normal));
+  flow.Profile->amountOfPhrasesPlayed = 3;
+  Fire(GEvent_GF_OnBeforeFinishSession(GameType::Phrase));
+  Fire(GEvent_GF_OnBeforeFinishSession(GameType::Multiplayer));
+  EXPECT_THAT(Sent(),
+              ElementsAre("Level+n", "Diff_Level_Win", "Engage_Phrase+n", "Diff_Phrase_Win"));
+  EXPECT_THAT(client.Events(), IsEmpty());
+}
+
+TEST_F(AnalyticsHandlersTest, HintsAreReportedByTypeAndCountedAcrossTypes) {
+  const auto hint = [](GameType type) {
+    Controller::GEvent_Controller_HintTaken event;
+    event.gameType = type;
+    event.LevelID = type == GameType::Normal ? 25 : -1;
+    event.PuzzleSignature = "sig";
+    event.FireEvent();
+  };
+  hint(GameType::Normal);
+  hint(GameType::Calendar);
+  hint(GameType::Custom);
+  hint(GameType::Phrase);
+  EXPECT_THAT(Sent(), ElementsAre("Level_Hint+n+PuzzleSignature", "Diff_Level_Hint",
+                                  "Diff_Daily_Hint", "Diff_Custom_Hint", "Diff_Phrase_Hint"));
+  // A shared puzzle has no slot of its own: only the counter moves, to the fifth hint.
+  hint(GameType::RadaLink);
+  hint(GameType::RadaLink);
+  EXPECT_THAT(Sent(), ElementsAre("User_Hint_x0005"));
+  EXPECT_EQ(Count("userHint"), 6);
+  flow.Profile->AnalyticsCount.Set("userHint", 99);
+  hint(GameType::RadaLink);
+  hint(GameType::RadaLink);
+  EXPECT_THAT(Sent(), ElementsAre("User_Hint_x0100"));
+}
+
+TEST_F(AnalyticsHandlersTest, OnlyShownInterstitialsAreReportedAndCounted) {
+  GEvent_Ads_AdOnIntCheck skipped;
+  skipped.Key = "Game_Menu";
+  skipped.FireEvent();
+  GEvent_Ads_AdOnIntCheck shown;
+  shown.Key = "Game_Menu";
+  shown.Shown = true;
+  shown.FireEvent();
+  EXPECT_THAT(Sent(), ElementsAre("Interstitial_Origen_Destino_Game_Menu", "Interstitial_xN+n"));
+  EXPECT_EQ(Count("Interstitial"), 1);
+
+  analytics.RewardedCompleted();
+  analytics.RewardedCompleted();
+  GEvent_PlayerWatchedRewarded watched;
+  watched.origin = "HintPanel";
+  watched.FireEvent();
+  Fire(GEvent_RewardedOptionGaveToPlayer());
+  EXPECT_THAT(Sent(),
+              ElementsAre("Rewarded_xN+n", "Rewarded_xN+n", "ViewedSpecialRewarded_HintPanel"));
+  EXPECT_EQ(Count("Rewarded"), 2);
+}
+
+TEST_F(AnalyticsHandlersTest, FixedNamesFollowTheirEvents) {
+  GEvent_Roulette_Result watched;
+  watched.WatchedVideoAd = true;
+  watched.LootGotten.ID = IntVector(0, 2);
+  watched.FireEvent();
+  Fire(GEvent_Roulette_Result());
+  GEvent_Day_DailyGiftRecieved gift;
+  gift.index = 0;
+  gift.FireEvent();
+  for (const auto response : {PopUpResponse::Ok, PopUpResponse::No, PopUpResponse::ClickOutside}) {
+    GEvent_Rate_Player_Response rate;
+    rate.response = response;
+    rate.FireEvent();
+  }
+  Fire(GEvent_Radalink_Sent());
+  RadaLinkManager::OnRadaLinkRecieved.Emit(RadaLinkData());
+  for (const auto choice : {ProfileLevel1ChosenEnum::Yes, ProfileLevel1ChosenEnum::None,
+                            ProfileLevel1ChosenEnum::Cancel}) {
+    Controller::GEvent_Game_Level1Choice level1;
+    level1.Choice = choice;
+    level1.FireEvent();
+  }
+  GEvent_Share share;
+  share.Tag = "Win";
+  share.FireEvent();
+  Fire(GEvent_GF_NewUser());
+  GEVent_Not_NotificationClicked clicked;
+  clicked.data.notificationsType = "Notification_2";
+  clicked.FireEvent();
+  EXPECT_THAT(Sent(), ElementsAre("Rewarded_Roulette_1_LootID_3", "DailyGift_1", "Rate_Yes",
+                                  "Rate_No", "Rate_Cancel", "Send_Game_Sent", "Send_Game_Recieved",
+                                  "INFO_INIT_YES", "INFO_INIT_CANCEL", "Share_Win", "NewUser",
+                                  "NotificationClicked_Notification_2"));
+}
+
+TEST_F(AnalyticsHandlersTest, LegacyGamesAreReportedOnceTheyHaveABlock) {
+  ProfileLegacy legacy;
+  legacy.LegacyUserLevel = 4;
+  legacy.GamesPlayedThroughDiffLegacy = 12;
+  GEvent_AlgDiffLegacy_GameFinished first;
+  first.ProfileLegacyRef = &legacy;
+  first.FireEvent();  // no block yet
+
+  legacy.LastLegacyGame.Block_Name = "B2";
+  GEvent_AlgDiffLegacy_GameFinished finished;
+  finished.ProfileLegacyRef = &legacy;
+  finished.GetLastGameGoodTime = [](const DiffData_Legacy* data) { return data == nullptr; };
+  finished.FireEvent();
+  GEvent_AlgDiffLegacy_UserLevelUp up;
+  up.ProfileLegacyRef = &legacy;
+  up.FireEvent();
+  Fire(GEvent_AlgDiffLegacy_UserLevelUp());  // without a record
+  EXPECT_THAT(Sent(), ElementsAre("AlgLegacy_LevelPlayed_4_B2", "AlgLegacy_DiffGoodTime_B2_YES",
+                                  "AlgLegacy_LevelUp_4_12"));
+}
+
+TEST_F(AnalyticsHandlersTest, WithoutSettingsTheHandlersSendOnlyTheirFixedNames) {
+  Analytics& bare = engine::Object::Create("Bare").Add<Analytics>();
+  analytics.SetEnabled(false);
+  bare.Initialize(nullptr);
+  TakeLog();
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal));
+  Controller::GEvent_Controller_HintTaken hint;
+  hint.gameType = GameType::Normal;
+  hint.FireEvent();
+  GEvent_Ads_AdOnIntCheck shown;
+  shown.Shown = true;
+  shown.FireEvent();
+  Fire(GEvent_Radalink_Sent());
+  EXPECT_THAT(Sent(), ElementsAre("Send_Game_Sent"));
+  EXPECT_EQ(Count("userHint"), 1);
+}
+
+TEST_F(AnalyticsHandlersTest, StartsOfTheAppAreCountedOverTheLifeOfTheProfile) {
+  auto settings = std::make_shared<AnalyticsSessionRCSettings>();
+  for (int start = 0; start < 5; ++start) analytics.SetAmountOfSessions(settings);
+  EXPECT_THAT(Sent(), ElementsAre("SESSION_AMOUNT_3", "SESSION_AMOUNT_5"));
+  EXPECT_EQ(Count("SessionAmount"), 5);
+  analytics.SetAmountOfSessions(nullptr);
+  EXPECT_EQ(Count("SessionAmount"), 6);
+}
+
+TEST_F(AnalyticsHandlersTest, PlayTimeMilestonesCountFromTheStartOfTheRun) {
+  auto settings = std::make_shared<AnalyticsSessionRCSettings>();
+  settings->sessionTime = "10,5";
+  analytics.StartTimer(settings);
+  RunSeconds(10 * 60 - 1);
+  EXPECT_THAT(Sent(), IsEmpty());
+  RunSeconds(1.5);
+  EXPECT_THAT(Sent(), ElementsAre("SESSION_TIME_10"));
+  RunSeconds(1);
+  EXPECT_THAT(Sent(), ElementsAre("SESSION_TIME_5"));
+  RunSeconds(60);
+  EXPECT_THAT(Sent(), IsEmpty());
+
+  auto empty = std::make_shared<AnalyticsSessionRCSettings>();
+  empty->sessionTime = "";
+  analytics.StartTimer(empty);
+  RunSeconds(1.5);
+  EXPECT_THAT(Sent(), ElementsAre("SESSION_TIME_0"));
+}
+
+TEST(AnalyticsSessionListsTest, SplitAtTheFirstSeparatorFoundAndCountStrayPiecesAsZero) {
+  struct Case {
+    const char* text;
+    std::vector<int> values;
+  } cases[] = {
+      {"5,10,15", {5, 10, 15}}, {"5;10", {5, 10}}, {"5|10", {5, 10}},
+      {"5.10", {5, 10}},        {"5 10", {0}},     {"", {0}},
+      {"3,x,7", {3, 0, 7}},     {"1;2,3", {0, 3}},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(AnalyticsSessionRCSettings::parseArray(each.text), each.values) << each.text;
+  }
+}
+
+}  // namespace
+}  // namespace game
