@@ -93,6 +93,10 @@ TEST_F(AnalyticsTest, ALevelAHintAVideoAndASentPuzzleAreLoggedInOrder) {
     player.Back();
     player.Run(2);
     EXPECT_FALSE(SendWords(player, {"lamp", "chair", "table"}).empty());
+    // The counters go with the profile: this start of the app, and the one hint.
+    const engine::Json counts = player.Profile().At("_AnalyticsCount");
+    EXPECT_EQ(counts.At("_keys").Dump(), R"(["SessionAmount","userHint","Rewarded"])");
+    EXPECT_EQ(counts.At("_values").Dump(), "[1,1,1]");
     player.Run(1);
   });
 

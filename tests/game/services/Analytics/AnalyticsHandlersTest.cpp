@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Ads/Core/Ad_Video_Rewarded.h"
 #include "Ads/Core/AdsEvents.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
@@ -145,6 +146,24 @@ TEST_F(AnalyticsHandlersTest, OnlyShownInterstitialsAreReportedAndCounted) {
   EXPECT_THAT(Sent(),
               ElementsAre("Rewarded_xN+n", "Rewarded_xN+n", "ViewedSpecialRewarded_HintPanel"));
   EXPECT_EQ(Count("Rewarded"), 2);
+}
+
+TEST_F(AnalyticsHandlersTest, ARegisteredRewardedReportsItsRevenueAndItsRewardsUntilUnregistered) {
+  const auto unit = std::make_shared<Ad_Video_Rewarded>();
+  Analytics_Template::RegisterMediationAd_Rewarded(unit);
+  AdInfo info;
+  info.revenue = 0.01;
+  unit->OnRewardedPaidEvent.Emit(*unit, info);
+  unit->OnRewardedUserEarnedReward.Emit(*unit, AdReward{"Money", 50}, info);
+  EXPECT_THAT(Sent(), ElementsAre("ad_impression+ad_platform+ad_source+ad_unit_name+ad_format+"
+                                  "value+currency",
+                                  "Rewarded_xN+n"));
+  EXPECT_EQ(Count("Rewarded"), 1);
+
+  Analytics_Template::UnRegisterFromAds();
+  unit->OnRewardedPaidEvent.Emit(*unit, info);
+  unit->OnRewardedUserEarnedReward.Emit(*unit, AdReward{"Money", 50}, info);
+  EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(AnalyticsHandlersTest, FixedNamesFollowTheirEvents) {
