@@ -85,7 +85,8 @@ void Analytics_Template::Initialize(std::shared_ptr<engine::Settings> settings) 
 }
 
 void Analytics_Template::OnDisabled() {
-  UnRegisterFromAds();
+  // A second analytics goes as soon as it is made, and leaves the instance's units alone.
+  if (i() == this) UnRegisterFromAds();
   if (!std::exchange(listening_, false)) return;
   GEVent_Not_NotificationClicked::UnregisterListener(this,
                                                      &Analytics_Template::Notifications_Listener);
@@ -179,9 +180,8 @@ void Analytics_Template::LaunchEvent(SingleAnalyticConfig_x* config, std::option
                                      const AnalyticsParameters& other) {
   SerializedAmountOfAnalyticDictionary* counts = CountDictionary();
   if (!config || !config->Use || !counts) return;
-  int& counter = counts->Set(config->UniqueID, counts->TryGetValue(config->UniqueID)
-                                                   ? *counts->TryGetValue(config->UniqueID)
-                                                   : 0);
+  const int* present = counts->TryGetValue(config->UniqueID);
+  int& counter = counts->Set(config->UniqueID, present ? *present : 0);
   counter = !amount || UseCounter ? counter + 1 : *amount;
   // A group of no size would have no multiples: nothing is sent rather than dividing by zero.
   if (config->GroupSize == 0 || counter % config->GroupSize != 0) return;

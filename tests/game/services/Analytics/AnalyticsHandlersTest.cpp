@@ -223,8 +223,9 @@ TEST_F(AnalyticsHandlersTest, LegacyGamesAreReportedOnceTheyHaveABlock) {
 }
 
 TEST_F(AnalyticsHandlersTest, WithoutSettingsTheHandlersSendOnlyTheirFixedNames) {
+  analytics.Owner().Destroy();
+  RunFrames();
   Analytics& bare = engine::Object::Create("Bare").Add<Analytics>();
-  analytics.SetEnabled(false);
   bare.Initialize(nullptr);
   TakeLog();
   Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal));
@@ -266,6 +267,13 @@ TEST_F(AnalyticsHandlersTest, PlayTimeMilestonesCountFromTheStartOfTheRun) {
   analytics.StartTimer(empty);
   RunSeconds(1.5);
   EXPECT_THAT(Sent(), ElementsAre("SESSION_TIME_0"));
+}
+
+TEST_F(AnalyticsHandlersTest, ANegativeMilestoneIsLoggedAndEndsTheList) {
+  EXPECT_EQ(AnalyticsSessionRCSettings::parseArray("3,-2,7"), (std::vector<int>{3, -2, 0}));
+  EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr(
+                             "Error while parsing sessionTime in ANALYTICS_SESSION: value at "
+                             "spot 1 might be non-Integer")));
 }
 
 TEST(AnalyticsSessionListsTest, SplitAtTheFirstSeparatorFoundAndCountStrayPiecesAsZero) {
