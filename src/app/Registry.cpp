@@ -203,6 +203,7 @@ void RegisterTypes() {
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
   Types::Register<Cookies>();
+  Types::Register<VersionCode>();
 
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
