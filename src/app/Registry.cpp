@@ -135,6 +135,8 @@
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
+#include "services/NewVersion/NewVerPopUpInitalizer.h"
+#include "services/NewVersion/NewVersion_PopUp.h"
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
@@ -203,7 +205,7 @@ void RegisterTypes() {
   Types::Register<AuthSettings, FirebaseCloudMessagingSettings, FirebaseDBSettings>();
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
   Types::Register<Cookies>();
-  Types::Register<VersionCode>();
+  Types::Register<VersionCode, NewVersion_PopUp>();
 
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
@@ -313,6 +315,7 @@ void AttachModules() {
          FirebaseDBInitializer, CrashlyticsInitializer>();
   Attach<RemoteConfigInitializer, LinkerInitialize>();
   Attach<DynamicLinksZelkor::DynamicLinksZelkorInitializer>();
+  Attach<NewVerPopUpInitalizer>();
 
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();
