@@ -133,10 +133,23 @@
 #include "services/Analytics/AnalyticsInitialize.h"
 #include "services/Analytics/AnalyticsSettings.h"
 #include "services/Cookies/Cookies.h"
+#include "services/DevTools/ChangeThreadEditor.h"
+#include "services/DevTools/CustomDefineController.h"
+#include "services/DevTools/DebugConsoleExtraReport.h"
+#include "services/DevTools/DebugConsoleInitialize.h"
+#include "services/DevTools/DebugPanel.h"
+#include "services/DevTools/HomeDebugPanel.h"
+#include "services/DevTools/Test_DailyGiftWG.h"
+#include "services/DevTools/TouchManager_tester.h"
+#include "services/DevTools/UIProgSystem_TestScene.h"
+#include "services/DevTools/ZelkorTest.h"
+#include "services/DevTools/fps.h"
 #include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/Gate/ServiceInitializers.h"
 #include "services/Gate/ServiceSettings.h"
 #include "services/Linker/LinkerInitialize.h"
+#include "services/NewVersion/NewVerPopUpInitalizer.h"
+#include "services/NewVersion/NewVersion_PopUp.h"
 #include "services/RemoteConfig/RemoteConfigInitializer.h"
 #include "services/RemoteConfig/RemoteConfigSettings.h"
 #include "services/Version/VersionCode.h"
@@ -206,6 +219,11 @@ void RegisterTypes() {
   Types::Register<LinkerSettings, RemoteConfigSettings, VersionCodeSettings>();
   Types::Register<Cookies>();
   Types::Register<AnalyticsSettings>();
+  Types::Register<VersionCode, NewVersion_PopUp>();
+  // services: the developers' tools, which no shipped scene places
+  Types::Register<DebugPanel, DebugConsoleExtraReport, fps, HomeDebugPanel, Test_DailyGiftWG,
+                  TouchManager_tester, UIProgSystem_TestScene, ChangeThreadEditor,
+                  CustomDefineTester>();
 
   // puzzle
   Types::Register<ScriptableBBDD, DicTable_BBDD, PhrasesTable_BBDD, ParamTable_BBDD>();
@@ -316,6 +334,9 @@ void AttachModules() {
   Attach<RemoteConfigInitializer, LinkerInitialize>();
   Attach<DynamicLinksZelkor::DynamicLinksZelkorInitializer>();
   Attach<AnalyticsInitialize, AnalyticsSessionInitialize>();
+  Attach<NewVerPopUpInitalizer>();
+  // The test module claims no entry: "Zelkor Test" is ready as soon as the loader starts.
+  Attach<DebugConsoleInitialize, ZelkorTest>();
 
   // puzzle
   Attach<BBDDInitializer, WordSearchInitializer>();

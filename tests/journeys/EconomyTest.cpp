@@ -107,6 +107,12 @@ TEST_F(EconomyTest, AnOldProfileThatHasWonLevelsKeepsThemAndItsPurseWhenBroughtU
   });
 
   Launch([&](Player& player) {
+    // Such a player is first told what is new, and the level waits for that. The button answers
+    // once the card has come in.
+    constexpr auto kContinue = "NewVersionPopUp/SafeArea/Card/Continue";
+    for (int wait = 0; wait < 50 && !player.Look().FindButton(kContinue); ++wait) player.Run(0.1);
+    player.Run(1);
+    player.TapButton(kContinue);
     AwaitPlayable(player);
     const engine::Json profile = player.Profile();
     EXPECT_EQ(profile.At("VersionCode"), 21);
