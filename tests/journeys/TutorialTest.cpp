@@ -89,5 +89,35 @@ TEST_F(TutorialTest, TheOverlayLetsTouchesThroughOnlyAtItsHoleAndIsRememberedOnc
   });
 }
 
+/// Each language on a phone of its own.
+class TutorialLanguageTest : public TutorialTest,
+                             public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialLanguageTest, TheOverlayReadsWell) {
+  SetDevice(fmt::format(
+      R"({{"language": "{}", "remoteConfig": {{"GAME_FLOW": {{"NO_SESSION_FIRST_SCREEN": 1}}}}}})",
+      GetParam()));
+  Launch([](Player& player) {
+    player.Run(4);
+    engine::Scenes::Load("TutorialTest");
+    player.Run(1);
+    game::Tutorial::GetTutorial("TutorialTest")->StartTutorial({}, {});
+    player.Run(1.5);
+    const driver::View view = player.Look();
+    EXPECT_THAT(view.problems, IsEmpty());
+    const auto* text = view.FindText("Label/Text");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->text.empty());
+    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
+      std::ofstream(std::filesystem::path(folder) / fmt::format("tutorial-{}.png", GetParam()),
+                    std::ios::binary)
+          << engine::EncodePng(player.Shot());
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLanguageTest,
+                         testing::Values("en", "es", "fr", "de", "pt", "ru"));
+
 }  // namespace
 }  // namespace journeys

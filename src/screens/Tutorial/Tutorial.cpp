@@ -128,6 +128,8 @@ void Tutorial::StartTutorial(Callback AfterAnimationsCallback,
   entriesLeft_ = static_cast<int>(components.size());
   if (components.empty()) {
     Trace::LogError("Tutorial '" + Alias + "': No hay componentes!. Abortando Tutorial");
+    // The callback runs with those of the close instead, and must not wait for a later entry.
+    _AfterAnimationsCallback.pop_back();
     FinishTutorial(std::move(AfterAnimationsCallback));
     return;
   }

@@ -4,6 +4,7 @@
 #include "game/screens/Tutorial/TutorialFixture.h"
 #include "screens/Tutorial/Tutorial.h"
 #include "screens/Tutorial/TutorialComponent_Focus.h"
+#include "screens/Tutorial/TutorialComponent_Label.h"
 
 namespace game {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(TutorialTest, AFinishWhileClosingDoesNotCloseTheNextRun) {
 }
 
 TEST_F(TutorialTest, ATutorialWithoutComponentsClosesAtOnce) {
-  Load("", {});
+  Load(Label(), {});
   Intro().OnFinishTutorial().Add(this, &TutorialTest::Finished);
   Intro().StartTutorial(Noting("in"), Noting("closed"));
   EXPECT_THAT(
@@ -146,6 +147,13 @@ TEST_F(TutorialTest, ATutorialWithoutComponentsClosesAtOnce) {
   EXPECT_FALSE(Panel().IsActive());
   EXPECT_THAT(happened, ElementsAre("finished", "closed", "in"));
   EXPECT_TRUE(Completed());
+
+  // Its start callback has run, and does not run again when a later run comes in.
+  happened.clear();
+  Intro().Components.emplace_back(At<TutorialComponent_Label>("Canvas/Tutorial/Panel/Label"));
+  Intro().StartTutorial(Noting("in again"), {});
+  RunSeconds(0.6);
+  EXPECT_THAT(happened, ElementsAre("in again"));
 }
 
 TEST_F(TutorialTest, AnActiveTutorialRefusesAStartAndDropsItsCallbacks) {
