@@ -16,9 +16,20 @@ void RunOnce(std::vector<std::function<void()>>& callbacks) {
 
 }  // namespace
 
+// These outlive every object, however late the last tutorial goes.
 std::map<std::string, engine::Handle<Tutorial>>& Tutorial::_i() {
   static auto& registry = *new std::map<std::string, engine::Handle<Tutorial>>;
   return registry;
+}
+
+TutRegisterDelegate& Tutorial::OnTutorialRegistered() {
+  static auto& _onTutorialRegistered = *new TutRegisterDelegate;
+  return _onTutorialRegistered;
+}
+
+TutRegisterDelegate& Tutorial::OnTutorialUnRegistered() {
+  static auto& _onTutorialUnRegistered = *new TutRegisterDelegate;
+  return _onTutorialUnRegistered;
 }
 
 RegisterTutorialResolutionEnum Tutorial::_RegisterTutorial(Tutorial* tutorial) {
@@ -29,7 +40,7 @@ RegisterTutorialResolutionEnum Tutorial::_RegisterTutorial(Tutorial* tutorial) {
     return RegisterTutorialResolutionEnum::TutorialNameRepeated;
   }
   registry[alias] = engine::Handle<Tutorial>(tutorial);
-  _onTutorialRegistered.Emit(*tutorial);
+  OnTutorialRegistered().Emit(*tutorial);
   return RegisterTutorialResolutionEnum::Sucess;
 }
 
@@ -51,7 +62,7 @@ UnRegisterTutorialResolutionEnum Tutorial::_UnregisterTutorial(const std::string
   if (found == registry.end()) return UnRegisterTutorialResolutionEnum::TutorialDidntExitsAlready;
   const engine::Handle<Tutorial> removed = found->second;
   registry.erase(found);
-  if (removed) _onTutorialUnRegistered.Emit(*removed);
+  if (removed) OnTutorialUnRegistered().Emit(*removed);
   return UnRegisterTutorialResolutionEnum::Sucess;
 }
 

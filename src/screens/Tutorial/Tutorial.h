@@ -47,8 +47,8 @@ class Tutorial : public TutorialCommon {
   /// In the registry's order.
   static std::vector<Tutorial*> ActiveTutorials();
   static std::vector<Tutorial*> AllTutorials();
-  static TutRegisterDelegate& OnTutorialRegistered() { return _onTutorialRegistered; }
-  static TutRegisterDelegate& OnTutorialUnRegistered() { return _onTutorialUnRegistered; }
+  static TutRegisterDelegate& OnTutorialRegistered();
+  static TutRegisterDelegate& OnTutorialUnRegistered();
 
   UniqueHandlers<>& OnTutorialStart() { return _onTutorialStart; }
   UniqueHandlers<>& OnFinishTutorial() { return _onFinishTutorial; }
@@ -88,8 +88,6 @@ class Tutorial : public TutorialCommon {
   void Debug(const char* text) const;
 
   static std::map<std::string, engine::Handle<Tutorial>>& _i();
-  static inline TutRegisterDelegate _onTutorialRegistered;
-  static inline TutRegisterDelegate _onTutorialUnRegistered;
 
   std::vector<Callback> _WhenTutorialFinishesCallback;
   std::vector<Callback> _AfterAnimationsCallback;
