@@ -126,6 +126,13 @@
 #include "screens/SoundCues/SoundPlayer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "screens/SoundFrameWork/SoundSystemInitializer.h"
+#include "screens/Tutorial/Tutorial.h"
+#include "screens/Tutorial/TutorialComponentBlock.h"
+#include "screens/Tutorial/TutorialComponent_Arrow.h"
+#include "screens/Tutorial/TutorialComponent_FinishButton.h"
+#include "screens/Tutorial/TutorialComponent_Focus.h"
+#include "screens/Tutorial/TutorialComponent_Label.h"
+#include "screens/Tutorial/TutorialComponent_RCMask.h"
 #include "screens/Widgets/HiddenButton.h"
 #include "screens/Widgets/MainMenu_v14ButtonSwapper.h"
 #include "screens/Widgets/UICapsuleScalerMover.h"
@@ -258,6 +265,9 @@ void RegisterTypes() {
                   BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
   Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton, MainMenu_v14ButtonSwapper>();
+  Types::Register<Tutorial, TutorialComponent_Label, TutorialComponentBlock,
+                  TutorialComponent_Arrow, TutorialComponent_Focus, TutorialComponent_Focus_Soft,
+                  TutorialComponent_FinishButton, TutorialComponent_RCMask>();
 
   // progression
   Types::Register<QuestTable_BBDD>();
