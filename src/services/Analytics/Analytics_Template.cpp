@@ -184,7 +184,7 @@ void Analytics_Template::LaunchEvent(SingleAnalyticConfig_x* config, std::option
   int& counter = counts->Set(config->UniqueID, present ? *present : 0);
   counter = !amount || UseCounter ? counter + 1 : *amount;
   // A group of no size would have no multiples: nothing is sent rather than dividing by zero.
-  if (config->GroupSize == 0 || counter % config->GroupSize != 0) return;
+  if (config->GroupSize == 0 || std::int64_t{counter} % config->GroupSize != 0) return;
   const std::optional<int> sent = UseCounter ? std::optional<int>(counter) : amount;
   ByLocalization(*config, [&](bool localize) {
     LaunchEvent_(*config, localize, sent, "", false, extraText, other);

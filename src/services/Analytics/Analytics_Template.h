@@ -99,8 +99,9 @@ class Analytics_Template : public SingletonPersistant<Analytics_Template> {
   static std::string ErrorCodeName(int errorCode);
 
   /// A screen view, at once: a game scene is named with the language and the level.
-  void SetScene(const std::string& SceneName, const std::string& ClassName);
-  void SetScene_ID(const std::string& SceneName, int level_id, const std::string& ClassName);
+  virtual void SetScene(const std::string& SceneName, const std::string& ClassName);
+  virtual void SetScene_ID(const std::string& SceneName, int level_id,
+                           const std::string& ClassName);
   void SetCurrentScene(const std::string& screenName, const std::string& className);
 
   /// The first short code of the selected language, such as "EN".
