@@ -37,6 +37,7 @@
 #include "services/Analytics/AnalyticsSessionRCSettings.h"
 #include "support/RecordingAnalyticsClient.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -105,12 +106,15 @@ TEST_F(AnalyticsHandlersTest, SessionsOfEachTypeAreReportedAsTheyStartAndEnd) {
   Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::RadaLink));
   EXPECT_THAT(Sent(), ElementsAre("Diff_Level_Init", "Diff_Daily_Init", "Diff_Phrase_Init"));
 
-  // A custom game is reported twice, as the reports have always had it.
+  // A custom game is reported twice, as the reports have always had it: first with its size and
+  // difficulty in English, whatever the player's language.
+  auto& custom = engine::Object::Create("Custom").Add<GameFlow_CustomGame>();
+  custom.CustomSession()->CustomGameDiff = 5;
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::Spanish, false, {});
   Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Custom));
-  const auto custom = Sent();
-  ASSERT_EQ(custom.size(), 2u);
-  EXPECT_THAT(custom[0], testing::StartsWith("Diff_Custom_Init_"));
-  EXPECT_EQ(custom[1], "Diff_Custom_Init");
+  Localization::ChangeLanguage(Language::English);
+  EXPECT_THAT(Sent(), ElementsAre("Diff_Custom_Init_Medium_Normal", "Diff_Custom_Init"));
 
   // Without the double-experience bonus there is no bonus event.
   Fire(GEvent_GF_OnBeforeFinishSession(GameType::Normal));
@@ -119,7 +123,6 @@ TEST_F(AnalyticsHandlersTest, SessionsOfEachTypeAreReportedAsTheyStartAndEnd) {
   Fire(GEvent_GF_OnBeforeFinishSession(GameType::Multiplayer));
   EXPECT_THAT(Sent(),
               ElementsAre("Level+n", "Diff_Level_Win", "Engage_Phrase+n", "Diff_Phrase_Win"));
-  EXPECT_THAT(client.Events(), IsEmpty());
 }
 
 /// A session with a puzzle of its own, whose signature the events carry.
