@@ -121,6 +121,8 @@ void Analytics_Template::OnDisabled() {
 
 void Analytics_Template::Send(const std::string& name, const AnalyticsParameters& parameters,
                               const SingleAnalyticConfig* config) {
+  // A record whose parts are all empty forms no name, and the service takes no event without one.
+  if (name.empty()) return;
   Firebase_Template::DoFirebaseAction(
       [name, parameters] { platform::AnalyticsClient::Current().LogEvent(name, parameters); });
   OnEventLaunched.Emit(name, config);
@@ -128,6 +130,7 @@ void Analytics_Template::Send(const std::string& name, const AnalyticsParameters
 
 void Analytics_Template::LaunchAnalytic(std::string s,
                                         std::optional<AnalyticsParameter> parameter1) {
+  if (s.empty()) return;
   AnalyticsParameters parameters;
   if (parameter1) parameters.push_back(std::move(*parameter1));
   Firebase_Template::DoFirebaseAction([s = std::move(s), parameters = std::move(parameters)] {
@@ -136,6 +139,7 @@ void Analytics_Template::LaunchAnalytic(std::string s,
 }
 
 void Analytics_Template::LaunchCustomEvent(std::string s) {
+  if (s.empty()) return;
   Firebase_Template::DoFirebaseAction(
       [s] { platform::AnalyticsClient::Current().LogEvent(s, {}); });
   OnEventLaunched.Emit(s, nullptr);

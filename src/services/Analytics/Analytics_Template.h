@@ -59,7 +59,8 @@ class Analytics_Template : public SingletonPersistant<Analytics_Template> {
 
   // Sending.
 
-  /// Sends the event `s` through the service gate, with the one parameter when given.
+  /// Sends the event `s` through the service gate, with the one parameter when given. An event
+  /// without a name is not sent, by this or any other form.
   void LaunchAnalytic(std::string s, std::optional<AnalyticsParameter> parameter1 = {});
   /// Sends the event `s` without parameters through the gate; needs no instance.
   static void LaunchCustomEvent(std::string s);

@@ -197,6 +197,18 @@ TEST_F(AnalyticsTemplateTest, CountsThatCannotBeNamedSendNothingAndNeverCrash) {
   analytics.LaunchEvent_(first, false, 1, "", false, "", {});
   EXPECT_THAT(analytics.client.TakeNames(), ElementsAre("Level"));
 
+  // A record whose parts are all empty forms no name: nothing is sent, and the hook hears nothing.
+  int hooked = 0;
+  Analytics_Template::OnEventLaunched.Add(
+      &analytics, [&](const std::string&, const SingleAnalyticConfig*) { ++hooked; });
+  auto nameless = Record(AnalyticsOrder::N_X_L, AnalyticsLocalizeType::No);
+  nameless.Text = "";
+  analytics.LaunchEvent(&nameless, 3);
+  analytics.LaunchAnalytic("");
+  Analytics_Template::LaunchCustomEvent("");
+  EXPECT_THAT(analytics.client.TakeNames(), IsEmpty());
+  EXPECT_EQ(hooked, 0);
+
   // An x-record with no group size has no multiples.
   SingleAnalyticConfig_x every;
   every.Use = true;
