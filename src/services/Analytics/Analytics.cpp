@@ -340,11 +340,13 @@ void Analytics::StartTimer(std::shared_ptr<AnalyticsSessionRCSettings> settings)
 
 engine::Task Analytics::timer(std::shared_ptr<AnalyticsSessionRCSettings> settings) {
   if (!settings || settings->SessionTime().empty()) co_return;
-  std::vector<int> thresholds = settings->SessionTime();
-  for (int& each : thresholds) each *= 60;
+  // In seconds, wide enough for any number of minutes that the configuration may give.
+  std::vector<std::int64_t> thresholds;
+  for (const int minutes : settings->SessionTime())
+    thresholds.push_back(std::int64_t{minutes} * 60);
   std::size_t sent = 0;
-  int seconds = 0;
-  int threshold = thresholds.front();
+  std::int64_t seconds = 0;
+  std::int64_t threshold = thresholds.front();
   Trace::Log("Analytics_Timer: TimerStarted");
   while (sent < thresholds.size()) {
     co_await engine::Seconds(1);
@@ -357,7 +359,7 @@ engine::Task Analytics::timer(std::shared_ptr<AnalyticsSessionRCSettings> settin
   Trace::Log("Analytics_Timer: TimerStopped");
 }
 
-void Analytics::FireEvent(int seconds) {
+void Analytics::FireEvent(std::int64_t seconds) {
   LaunchAnalytic(SESSION_TIME_ANALYTIC_NAME + std::to_string(seconds / 60));
 }
 

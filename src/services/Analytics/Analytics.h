@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,7 +50,7 @@ class Analytics final : public Analytics_Template {
   engine::Task timer(std::shared_ptr<AnalyticsSessionRCSettings> settings);
   void StartTimer(std::shared_ptr<AnalyticsSessionRCSettings> settings);
   /// "SESSION_TIME_" and the whole minutes in the seconds.
-  void FireEvent(int seconds);
+  void FireEvent(std::int64_t seconds);
 
   void RewardedViewed_listener(const GEvent_PlayerWatchedRewarded& info) override;
   void New_User_Listener(const GEvent_GF_NewUser& info) override;

@@ -5,6 +5,20 @@
 #include "core/Trace.h"
 
 namespace game {
+namespace {
+
+/// The digits of a piece: a whole number may stand between blanks and carry a plus sign, as in
+/// "5, 10, +15".
+std::string_view Number(std::string_view piece) {
+  constexpr std::string_view blanks = " \t\r\n";
+  const std::size_t first = piece.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  piece = piece.substr(first, piece.find_last_not_of(blanks) + 1 - first);
+  if (piece.size() > 1 && piece[0] == '+' && piece[1] != '-') piece.remove_prefix(1);
+  return piece;
+}
+
+}  // namespace
 
 const std::vector<int>& AnalyticsSessionRCSettings::SessionTime() {
   if (!sTimes) sTimes = parseArray(sessionTime);
@@ -34,7 +48,7 @@ std::vector<int> AnalyticsSessionRCSettings::parseArray(std::string_view text) {
 
   std::vector<int> values(pieces.size(), 0);
   for (std::size_t spot = 0; spot < pieces.size(); ++spot) {
-    const std::string_view piece = pieces[spot];
+    const std::string_view piece = Number(pieces[spot]);
     int value = 0;
     const auto [end, failure] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (failure != std::errc() || end != piece.data() + piece.size()) continue;

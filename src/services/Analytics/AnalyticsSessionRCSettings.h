@@ -23,8 +23,8 @@ struct AnalyticsSessionRCSettings final : KeyedModel<AnalyticsSessionRCSettings>
   const std::vector<int>& SessionAmount();
 
   /// Splits at ",", or else at the first of ";", "|" and "." that the text holds. A piece that is
-  /// not a whole number counts as 0; a negative one is logged and ends the list there, with 0 in
-  /// the places after it.
+  /// not a whole number (blanks around it and a plus sign allowed) counts as 0; a negative one is
+  /// logged and ends the list there, with 0 in the places after it.
   static std::vector<int> parseArray(std::string_view text);
 
   void ListFields(engine::FieldList& list) {

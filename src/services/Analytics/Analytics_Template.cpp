@@ -121,6 +121,8 @@ void Analytics_Template::OnDisabled() {
 
 void Analytics_Template::Send(const std::string& name, const AnalyticsParameters& parameters,
                               const SingleAnalyticConfig* config) {
+  // A record whose parts are all empty forms no name, and the service takes no event without one.
+  if (name.empty()) return;
   Firebase_Template::DoFirebaseAction(
       [name, parameters] { platform::AnalyticsClient::Current().LogEvent(name, parameters); });
   OnEventLaunched.Emit(name, config);
@@ -128,6 +130,7 @@ void Analytics_Template::Send(const std::string& name, const AnalyticsParameters
 
 void Analytics_Template::LaunchAnalytic(std::string s,
                                         std::optional<AnalyticsParameter> parameter1) {
+  if (s.empty()) return;
   AnalyticsParameters parameters;
   if (parameter1) parameters.push_back(std::move(*parameter1));
   Firebase_Template::DoFirebaseAction([s = std::move(s), parameters = std::move(parameters)] {
@@ -136,6 +139,7 @@ void Analytics_Template::LaunchAnalytic(std::string s,
 }
 
 void Analytics_Template::LaunchCustomEvent(std::string s) {
+  if (s.empty()) return;
   Firebase_Template::DoFirebaseAction(
       [s] { platform::AnalyticsClient::Current().LogEvent(s, {}); });
   OnEventLaunched.Emit(s, nullptr);
@@ -184,7 +188,7 @@ void Analytics_Template::LaunchEvent(SingleAnalyticConfig_x* config, std::option
   int& counter = counts->Set(config->UniqueID, present ? *present : 0);
   counter = !amount || UseCounter ? counter + 1 : *amount;
   // A group of no size would have no multiples: nothing is sent rather than dividing by zero.
-  if (config->GroupSize == 0 || counter % config->GroupSize != 0) return;
+  if (config->GroupSize == 0 || std::int64_t{counter} % config->GroupSize != 0) return;
   const std::optional<int> sent = UseCounter ? std::optional<int>(counter) : amount;
   ByLocalization(*config, [&](bool localize) {
     LaunchEvent_(*config, localize, sent, "", false, extraText, other);

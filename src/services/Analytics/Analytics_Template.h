@@ -59,7 +59,8 @@ class Analytics_Template : public SingletonPersistant<Analytics_Template> {
 
   // Sending.
 
-  /// Sends the event `s` through the service gate, with the one parameter when given.
+  /// Sends the event `s` through the service gate, with the one parameter when given. An event
+  /// without a name is not sent, by this or any other form.
   void LaunchAnalytic(std::string s, std::optional<AnalyticsParameter> parameter1 = {});
   /// Sends the event `s` without parameters through the gate; needs no instance.
   static void LaunchCustomEvent(std::string s);
@@ -99,8 +100,9 @@ class Analytics_Template : public SingletonPersistant<Analytics_Template> {
   static std::string ErrorCodeName(int errorCode);
 
   /// A screen view, at once: a game scene is named with the language and the level.
-  void SetScene(const std::string& SceneName, const std::string& ClassName);
-  void SetScene_ID(const std::string& SceneName, int level_id, const std::string& ClassName);
+  virtual void SetScene(const std::string& SceneName, const std::string& ClassName);
+  virtual void SetScene_ID(const std::string& SceneName, int level_id,
+                           const std::string& ClassName);
   void SetCurrentScene(const std::string& screenName, const std::string& className);
 
   /// The first short code of the selected language, such as "EN".

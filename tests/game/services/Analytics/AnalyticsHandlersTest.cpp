@@ -1,24 +1,35 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Ads/Core/AdManager_Template.h"
+#include "Ads/Core/Ad_Video_Interstitial.h"
 #include "Ads/Core/Ad_Video_Rewarded.h"
 #include "Ads/Core/AdsEvents.h"
+#include "GameFlow/GEvent_GF_SceneChange.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/GameFlow_Challenge.h"
+#include "GameFlow/GameFlow_CustomGame.h"
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "core/Profile/Profile.h"
+#include "daily/DailyChallenge/DailyChallengeBonusManager.h"
 #include "daily/DailyGift/DailyGiftEvents.h"
 #include "daily/Notifications/NotificationEvents.h"
 #include "daily/RateCheck/GEvent_Rate_Player_Response.h"
 #include "daily/Share/ShareEvents.h"
 #include "engine/objects/Object.h"
+#include "engine/scenes/Resources.h"
 #include "game/GameTest.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/Session/LevelSession.h"
+#include "progression/CurrencySystem/CurrencyManager.h"
 #include "progression/Rewards/RewardPanelEvents.h"
 #include "progression/Roulette/RoulettePopUp.h"
 #include "puzzle/Difficulty/AlgDiffLegacyEvents.h"
@@ -26,6 +37,7 @@
 #include "services/Analytics/AnalyticsSessionRCSettings.h"
 #include "support/RecordingAnalyticsClient.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -53,6 +65,16 @@ std::shared_ptr<AnalyticsSettings> NamedAfterTheirSlots() {
 template <class Event>
 void Fire(Event event) {
   event.FireEvent();
+}
+
+/// A hint in a normal level, then an interstitial shown on leaving it.
+void TakeAHintAndShowAnInterstitial() {
+  Controller::GEvent_Controller_HintTaken hint;
+  hint.gameType = GameType::Normal;
+  hint.FireEvent();
+  GEvent_Ads_AdOnIntCheck shown;
+  shown.Shown = true;
+  shown.FireEvent();
 }
 
 class AnalyticsHandlersTest : public GameTest {
@@ -84,12 +106,15 @@ TEST_F(AnalyticsHandlersTest, SessionsOfEachTypeAreReportedAsTheyStartAndEnd) {
   Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::RadaLink));
   EXPECT_THAT(Sent(), ElementsAre("Diff_Level_Init", "Diff_Daily_Init", "Diff_Phrase_Init"));
 
-  // A custom game is reported twice, as the reports have always had it.
+  // A custom game is reported twice, as the reports have always had it: first with its size and
+  // difficulty in English, whatever the player's language.
+  auto& custom = engine::Object::Create("Custom").Add<GameFlow_CustomGame>();
+  custom.CustomSession()->CustomGameDiff = 5;
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::Spanish, false, {});
   Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Custom));
-  const auto custom = Sent();
-  ASSERT_EQ(custom.size(), 2u);
-  EXPECT_THAT(custom[0], testing::StartsWith("Diff_Custom_Init_"));
-  EXPECT_EQ(custom[1], "Diff_Custom_Init");
+  Localization::ChangeLanguage(Language::English);
+  EXPECT_THAT(Sent(), ElementsAre("Diff_Custom_Init_Medium_Normal", "Diff_Custom_Init"));
 
   // Without the double-experience bonus there is no bonus event.
   Fire(GEvent_GF_OnBeforeFinishSession(GameType::Normal));
@@ -98,7 +123,172 @@ TEST_F(AnalyticsHandlersTest, SessionsOfEachTypeAreReportedAsTheyStartAndEnd) {
   Fire(GEvent_GF_OnBeforeFinishSession(GameType::Multiplayer));
   EXPECT_THAT(Sent(),
               ElementsAre("Level+n", "Diff_Level_Win", "Engage_Phrase+n", "Diff_Phrase_Win"));
-  EXPECT_THAT(client.Events(), IsEmpty());
+}
+
+/// A session with a puzzle of its own, whose signature the events carry.
+std::shared_ptr<LevelSession> WithPuzzle(std::shared_ptr<LevelSession> session, int seed) {
+  session->puzzle = std::make_shared<Puzzle>();
+  session->puzzle->PuzzleParameters.Seed = seed;
+  session->puzzle->PuzzleParameters.GridSize = 6 + seed;
+  return session;
+}
+
+TEST_F(AnalyticsHandlersTest, FinishedGamesCarryTheirSignatureAndTheirCountAndBonus) {
+  auto& store = engine::Object::Create("Store").Add<CurrencyManager>();
+  auto& host = engine::Object::Create("Flows");
+  auto& challenge = host.Add<GameFlow_Challenge>();
+  auto& custom = host.Add<GameFlow_CustomGame>();
+  auto& phrase = host.Add<GameFlow_Phrase>();
+  WithPuzzle(flow.CurrentSession, 1);
+  WithPuzzle(challenge.ChallengeSession(), 2);
+  WithPuzzle(custom.CustomSession(), 3);
+  WithPuzzle(phrase.PhraseSession(), 4);
+  flow.Profile->amountOfChallengesPlayed = 7;
+  flow.Profile->amountOfCustomGamesPlayed = 8;
+  flow.Profile->amountOfPhrasesPlayed = 9;
+  store.SetCurrency("DoubleExp_Play", 1);
+  store.SetCurrency("DoubleExp_Custom", 1);
+  store.SetCurrency("DoubleExp_Phrase", 0);
+  DailyChallengeBonusManager::_instant_Calendar_Rdy = true;
+
+  for (const auto type :
+       {GameType::Normal, GameType::Calendar, GameType::Custom, GameType::Phrase}) {
+    Fire(GEvent_GF_OnBeforeFinishSession(type));
+  }
+  DailyChallengeBonusManager::_instant_Calendar_Rdy.reset();
+
+  EXPECT_THAT(
+      Sent(),
+      ElementsAre("Level+n+PuzzleSignature", "Engage_LevelWithBonus+PuzzleSignature",
+                  "Diff_Level_Win", "Engage_Daily+n+PuzzleSignature",
+                  "Engage_DailyWithBonus+PuzzleSignature", "Diff_Daily_Win",
+                  "Engage_Custom+n+PuzzleSignature", "Engage_CustomWithBonus+PuzzleSignature",
+                  "Diff_Custom_Win", "Engage_Phrase+n+PuzzleSignature", "Diff_Phrase_Win"));
+}
+
+TEST_F(AnalyticsHandlersTest, TheNumbersAndSignaturesAreThoseOfEachGame) {
+  auto& host = engine::Object::Create("Flows");
+  auto& custom = host.Add<GameFlow_CustomGame>();
+  WithPuzzle(flow.CurrentSession, 1);
+  WithPuzzle(custom.CustomSession(), 3);
+  flow.Profile->amountOfCustomGamesPlayed = 8;
+  Fire(GEvent_GF_OnBeforeFinishSession(GameType::Normal));
+  Fire(GEvent_GF_OnBeforeFinishSession(GameType::Custom));
+  using P = AnalyticsParameter;
+  const auto events = client.Events();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_THAT(
+      events[0].parameters,
+      ElementsAre(P{"n", std::int64_t{25}},
+                  P{"PuzzleSignature", flow.CurrentSession->puzzle->PuzzleParameters.ToString()}));
+  EXPECT_THAT(events[2].parameters,
+              ElementsAre(P{"n", std::int64_t{8}},
+                          P{"PuzzleSignature",
+                            custom.CustomSession()->puzzle->PuzzleParameters.ToString()}));
+  EXPECT_NE(flow.CurrentSession->puzzle->PuzzleParameters.ToString(),
+            custom.CustomSession()->puzzle->PuzzleParameters.ToString());
+}
+
+TEST_F(AnalyticsHandlersTest, ScreensAreNamedByTheirSceneAndAGameSceneByLanguageAndLevel) {
+  const auto screens = [this] {
+    std::vector<std::string> names;
+    for (const auto& event : client.Events()) {
+      EXPECT_EQ(event.name, "screen_view");
+      names.push_back(std::get<std::string>(event.parameters.at(0).value) + "/" +
+                      std::get<std::string>(event.parameters.at(1).value));
+    }
+    client.TakeNames();
+    return names;
+  };
+  const auto change = [](std::string_view scene) {
+    GEvent_GF_SceneChange event;
+    event.sceneName = std::string(scene);
+    event.FireEvent();
+  };
+  const std::string game(flow.gameSceneName());
+  GameFlow_Template::SetGameType(GameType::Normal);
+  change("Menu");
+  change(game);
+  GameFlow_Template::SetGameType(GameType::Phrase);
+  change(game);
+  GameFlow_Template::SetGameType(GameType::Menu);
+  EXPECT_THAT(screens(), ElementsAre("Menu/GameFlow", "EN_" + game + "_0025/GameFlow",
+                                     "EN_" + game + "_-0001/GameFlow"));
+}
+
+TEST_F(AnalyticsHandlersTest, ADisabledAnalyticsHearsNothingMore) {
+  const auto unit = std::make_shared<Ad_Video_Rewarded>();
+  Analytics_Template::RegisterMediationAd_Rewarded(unit);
+  analytics.SetEnabled(false);
+
+  Fire(GEVent_Not_NotificationClicked());
+  Fire(GEvent_Day_DailyGiftRecieved());
+  Fire(GEvent_Share());
+  Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal));
+  Fire(GEvent_GF_SceneChange());
+  Fire(GEvent_GF_OnBeforeFinishSession(GameType::Normal));
+  Fire(GEvent_GF_NewUser());
+  Fire(GEvent_PlayerWatchedRewarded());
+  TakeAHintAndShowAnInterstitial();
+  Controller::GEvent_Game_Level1Choice level1;
+  level1.Choice = ProfileLevel1ChosenEnum::Yes;
+  level1.FireEvent();
+  RadaLinkManager::OnRadaLinkRecieved.Emit(RadaLinkData());
+  Fire(GEvent_Radalink_Sent());
+  Fire(GEvent_Rate_Player_Response());
+  GEvent_Roulette_Result roulette;
+  roulette.WatchedVideoAd = true;
+  roulette.FireEvent();
+  ProfileLegacy legacy;
+  legacy.LastLegacyGame.Block_Name = "B2";
+  GEvent_AlgDiffLegacy_GameFinished finished;
+  finished.ProfileLegacyRef = &legacy;
+  finished.FireEvent();
+  GEvent_AlgDiffLegacy_UserLevelUp up;
+  up.ProfileLegacyRef = &legacy;
+  up.FireEvent();
+  Ad_Video_Interstitial interstitial;
+  AdManager_Template::OnInterstitialFailedToLoad.Emit(interstitial, AdErrorInfo{204, ""});
+  AdInfo info;
+  unit->OnRewardedPaidEvent.Emit(*unit, info);
+  unit->OnRewardedUserEarnedReward.Emit(*unit, AdReward{"Money", 50}, info);
+
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_EQ(Count("userHint"), 0);
+  EXPECT_EQ(Count("Rewarded"), 0);
+}
+
+using AnalyticsShippedSettingsTest = GameTest;
+
+TEST_F(AnalyticsShippedSettingsTest, EverySlotIsNamedAndEveryCountRecordHasAscendingPairs) {
+  const auto settings =
+      engine::Resources::Load<AnalyticsSettings>(AnalyticsSettings::AssetLocation);
+  ASSERT_NE(settings, nullptr);
+  int slots = 0;
+  std::set<std::string> texts;
+  engine::FieldList list([&](std::string_view name, engine::Field field) {
+    auto* counted = field.As<SingleAnalyticConfig_SpecialCount>();
+    SingleAnalyticConfig* config = counted;
+    if (!config) config = field.As<SingleAnalyticConfig>();
+    ASSERT_NE(config, nullptr) << name;
+    ++slots;
+    EXPECT_TRUE(config->Use) << name;
+    EXPECT_FALSE(config->Text.empty()) << name;
+    if (!config->LegacyAnalytic && counted) {
+      EXPECT_FALSE(config->ParameterName.empty()) << name;
+    }
+    if (!counted) return;
+    const auto keys = counted->SpecialCountDic.Keys();
+    EXPECT_FALSE(keys.empty()) << name;
+    EXPECT_TRUE(std::ranges::is_sorted(keys) && std::ranges::adjacent_find(keys) == keys.end())
+        << name;
+    // Every count record reports the first count, so a new player's first level is seen.
+    EXPECT_TRUE(counted->Evaluate(1)) << name;
+  });
+  settings->ListFields(list);
+  EXPECT_EQ(slots, 31);
+  EXPECT_TRUE(settings->Level.Evaluate(10) && settings->Level.Evaluate(15) &&
+              !settings->Level.Evaluate(11) && !settings->Level.Evaluate(1001));
 }
 
 TEST_F(AnalyticsHandlersTest, HintsAreReportedByTypeAndCountedAcrossTypes) {
@@ -229,12 +419,7 @@ TEST_F(AnalyticsHandlersTest, WithoutSettingsTheHandlersSendOnlyTheirFixedNames)
   bare.Initialize(nullptr);
   TakeLog();
   Fire(GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal));
-  Controller::GEvent_Controller_HintTaken hint;
-  hint.gameType = GameType::Normal;
-  hint.FireEvent();
-  GEvent_Ads_AdOnIntCheck shown;
-  shown.Shown = true;
-  shown.FireEvent();
+  TakeAHintAndShowAnInterstitial();
   Fire(GEvent_Radalink_Sent());
   EXPECT_THAT(Sent(), ElementsAre("Send_Game_Sent"));
   EXPECT_EQ(Count("userHint"), 1);
@@ -281,9 +466,19 @@ TEST(AnalyticsSessionListsTest, SplitAtTheFirstSeparatorFoundAndCountStrayPieces
     const char* text;
     std::vector<int> values;
   } cases[] = {
-      {"5,10,15", {5, 10, 15}}, {"5;10", {5, 10}}, {"5|10", {5, 10}},
-      {"5.10", {5, 10}},        {"5 10", {0}},     {"", {0}},
-      {"3,x,7", {3, 0, 7}},     {"1;2,3", {0, 3}},
+      {"5,10,15", {5, 10, 15}},
+      {"5;10", {5, 10}},
+      {"5|10", {5, 10}},
+      {"5.10", {5, 10}},
+      {"5 10", {0}},
+      {"", {0}},
+      {"3,x,7", {3, 0, 7}},
+      {"1;2,3", {0, 3}},
+      // Blanks around a number and a plus sign before it are no reason to lose it.
+      {"5, 10, +15", {5, 10, 15}},
+      {" 7 ", {7}},
+      {"+-3,+", {0, 0}},
+      {"1 2, 3", {0, 3}},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(AnalyticsSessionRCSettings::parseArray(each.text), each.values) << each.text;

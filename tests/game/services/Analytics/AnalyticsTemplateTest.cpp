@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "Ads/Core/AdManager_Template.h"
+#include "Ads/Core/Ad_Banner.h"
+#include "Ads/Core/Ad_Video_AppOpen.h"
 #include "Ads/Core/Ad_Video_Interstitial.h"
+#include "Ads/Core/Ad_Video_Rewarded.h"
 #include "GameFlow/GEvent_GF_SceneChange.h"
 #include "core/Trace.h"
 #include "game/GameTest.h"
 #include "game/services/Analytics/RecordingAnalytics.h"
 #include "services/Analytics/AnalyticsNames.h"
 #include "services/Gate/Firebase_Template.h"
+#include "support/FakeAdMediation.h"
 #include "ui/Localization/Localization.h"
 
 namespace game {
@@ -42,6 +46,16 @@ Config Record(AnalyticsOrder order, AnalyticsLocalizeType localize, bool legacy 
   config.LegacyAnalytic = legacy;
   config.AmountOfDigits = digits;
   return config;
+}
+
+/// What the ad service tells of a paid ad of the network "Net" and the unit "unit".
+AdInfo Paid(std::string format, double revenue) {
+  AdInfo info;
+  info.networkName = "Net";
+  info.adUnitIdentifier = "unit";
+  info.format = std::move(format);
+  info.revenue = revenue;
+  return info;
 }
 
 struct NameCase {
@@ -183,6 +197,18 @@ TEST_F(AnalyticsTemplateTest, CountsThatCannotBeNamedSendNothingAndNeverCrash) {
   analytics.LaunchEvent_(first, false, 1, "", false, "", {});
   EXPECT_THAT(analytics.client.TakeNames(), ElementsAre("Level"));
 
+  // A record whose parts are all empty forms no name: nothing is sent, and the hook hears nothing.
+  int hooked = 0;
+  Analytics_Template::OnEventLaunched.Add(
+      &analytics, [&](const std::string&, const SingleAnalyticConfig*) { ++hooked; });
+  auto nameless = Record(AnalyticsOrder::N_X_L, AnalyticsLocalizeType::No);
+  nameless.Text = "";
+  analytics.LaunchEvent(&nameless, 3);
+  analytics.LaunchAnalytic("");
+  Analytics_Template::LaunchCustomEvent("");
+  EXPECT_THAT(analytics.client.TakeNames(), IsEmpty());
+  EXPECT_EQ(hooked, 0);
+
   // An x-record with no group size has no multiples.
   SingleAnalyticConfig_x every;
   every.Use = true;
@@ -235,12 +261,9 @@ TEST_F(AnalyticsTemplateTest, EventsWaitInTheGateButScreensAndRevenueDoNot) {
   auto both = Record(AnalyticsOrder::N_X_L, AnalyticsLocalizeType::Both);
   analytics.LaunchEvent(&both);
   Analytics_Template::LaunchCustomEvent("Custom");
+  analytics.LaunchAnalytic("Fixed", AnalyticsParameter{"n", std::int64_t{3}});
   analytics.SetCurrentScene("Menu", "GameFlow");
-  AdInfo info;
-  info.networkName = "Net";
-  info.adUnitIdentifier = "unit";
-  info.format = "REWARDED";
-  info.revenue = 0.002;
+  const AdInfo info = Paid("REWARDED", 0.002);
   Ad_Video_Interstitial unit;
   analytics.AdImpresion(unit, &info);
   analytics.AdImpresion(unit, nullptr);
@@ -252,7 +275,7 @@ TEST_F(AnalyticsTemplateTest, EventsWaitInTheGateButScreensAndRevenueDoNot) {
 
   Firebase_Template::DependenciesValid = true;
   RunFrames(3);
-  EXPECT_THAT(analytics.client.Names(), ElementsAre("Level", "Level_EN", "Custom"));
+  EXPECT_THAT(analytics.client.Names(), ElementsAre("Level", "Level_EN", "Custom", "Fixed+n"));
   (void)gate;
 }
 
@@ -276,13 +299,62 @@ TEST_F(AnalyticsTemplateTest, WithoutSettingsItSaysSoAndHearsNothing) {
   EXPECT_THAT(analytics.client.Names(), IsEmpty());
 }
 
-TEST_F(AnalyticsTemplateTest, AdFailuresAreNamedByTypeAliasAndCode) {
+TEST_F(AnalyticsTemplateTest, EachOfTheSevenAdFailuresIsNamedByTypeAliasAndCode) {
+  platform::AdMediation::Replace<support::FakeAdMediation>();
   analytics.Initialize(std::make_shared<AnalyticsSettings>());
-  Ad_Video_Interstitial unit;
-  AdManager_Template::OnInterstitialFailedToLoad.Emit(unit, AdErrorInfo{204, "no fill"});
-  AdManager_Template::OnInterstitialFailedToLoad.Emit(unit, AdErrorInfo{77, ""});
-  EXPECT_THAT(analytics.client.Names(),
-              ElementsAre("MaxError_Interstitial__NoFill", "MaxError_Interstitial__77"));
+  const auto named = [](auto& unit, const char* alias) {
+    auto config = std::make_shared<AdConfig>();
+    config->Alias = alias;
+    unit.Initialize(config, {}, {});
+  };
+  Ad_Video_Interstitial interstitial;
+  named(interstitial, "Static");
+  Ad_Video_AppOpen appOpen;
+  named(appOpen, "Start");
+  Ad_Banner banner;
+  named(banner, "Bottom");
+  Ad_Video_Rewarded rewarded;
+  named(rewarded, "Hint");
+  const AdInfo info;
+  AdManager_Template::OnInterstitialFailedToLoad.Emit(interstitial, AdErrorInfo{204, "no fill"});
+  AdManager_Template::OnInterstitialFailedToShow.Emit(interstitial, AdErrorInfo{-4205, ""}, info);
+  AdManager_Template::OnAppOpenFailToLoad.Emit(appOpen, AdErrorInfo{-1009, ""});
+  AdManager_Template::OnAppOpenFailedToShow.Emit(appOpen, AdErrorInfo{-23, ""}, info);
+  AdManager_Template::OnBannerFailedToLoad.Emit(banner, AdErrorInfo{-1001, ""});
+  AdManager_Template::OnRewardedFailedToLoad.Emit(rewarded, AdErrorInfo{-5001, ""});
+  AdManager_Template::OnRewardedFailedToShow.Emit(rewarded, AdErrorInfo{-24, ""}, info);
+  // A code that the ad service does not name goes by its number.
+  AdManager_Template::OnRewardedFailedToLoad.Emit(rewarded, AdErrorInfo{77, ""});
+  EXPECT_THAT(
+      analytics.client.TakeNames(),
+      ElementsAre("MaxError_Interstitial_Static_NoFill",
+                  "MaxError_Interstitial_Static_AdDisplayFailed",
+                  "MaxError_AppOpenAd_Start_NoNetwork",
+                  "MaxError_AppOpenAd_Start_FullscreenAdAlreadyShowing",
+                  "MaxError_Banner_Bottom_NetworkTimeout", "MaxError_Rewarded_Hint_AdLoadFailed",
+                  "MaxError_Rewarded_Hint_FullscreenAdNotReady", "MaxError_Rewarded_Hint_77"));
+  for (const auto& [code, name] : {std::pair{-1, "Unspecified"},
+                                   {-1000, "NetworkError"},
+                                   {-5601, "NoActivity"},
+                                   {-5602, "DontKeepActivitiesEnabled"}}) {
+    EXPECT_EQ(Analytics_Template::ErrorCodeName(code), name);
+  }
+}
+
+TEST_F(AnalyticsTemplateTest, AdRevenueCarriesItsSixParametersInDollars) {
+  auto& ads = platform::AdMediation::Replace<support::FakeAdMediation>();
+  const AdInfo info = Paid("BANNER", 0.0125);
+  Ad_Banner banner;
+  analytics.AdImpresion(banner, &info);
+  const auto events = analytics.client.Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, "ad_impression");
+  using P = AnalyticsParameter;
+  EXPECT_THAT(
+      events[0].parameters,
+      ElementsAre(P{"ad_platform", ads.MediationName()}, P{"ad_source", std::string("Net")},
+                  P{"ad_unit_name", std::string("unit")}, P{"ad_format", std::string("BANNER")},
+                  P{"value", 0.0125}, P{"currency", std::string("USD")}));
 }
 
 }  // namespace
