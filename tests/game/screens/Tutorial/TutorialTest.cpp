@@ -137,6 +137,21 @@ TEST_F(TutorialTest, AFinishWhileClosingDoesNotCloseTheNextRun) {
   EXPECT_TRUE(Panel().IsActive());
 }
 
+TEST_F(TutorialTest, APanelHiddenWhileClosingLeavesTheNextRunFinishable) {
+  Load(Label(), {"Panel/Label"});
+  Open();
+  Intro().FinishTutorial();
+  RunSeconds(0.1);
+  Panel().SetActive(false);
+  happened.clear();
+
+  Open();
+  Intro().FinishTutorial(Noting("finished again"));
+  RunSeconds(0.6);
+  EXPECT_FALSE(Panel().IsActive());
+  EXPECT_THAT(happened, ElementsAre("in", "closed", "closed", "finished again"));
+}
+
 TEST_F(TutorialTest, ATutorialWithoutComponentsClosesAtOnce) {
   Load(Label(), {});
   Intro().OnFinishTutorial().Add(this, &TutorialTest::Finished);
