@@ -32,6 +32,14 @@ class TutorialTest : public Journey {
     return engine::World::FindNamed(name, engine::Search::IncludeInactive)->IsActive();
   }
 
+  /// Into the folder that JOURNEY_SHOTS names, when it names one.
+  static void SaveShot(Player& player, const std::string& name) {
+    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
+      std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
+          << engine::EncodePng(player.Shot());
+    }
+  }
+
   static std::vector<std::string> Reachable(Player& player) {
     std::vector<std::string> names;
     for (const auto& button : player.Look().buttons) {
@@ -57,11 +65,10 @@ TEST_F(TutorialTest, TheOverlayLetsTouchesThroughOnlyAtItsHoleAndIsRememberedOnc
     // While it comes in, nothing can be touched.
     player.Run(0.1);
     EXPECT_THAT(Reachable(player), IsEmpty());
-    player.Run(1.5);
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / "tutorial.png", std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
+    player.Run(0.35);
+    SaveShot(player, "tutorial-opening.png");
+    player.Run(1.15);
+    SaveShot(player, "tutorial.png");
     const driver::View view = player.Look();
     EXPECT_THAT(view.problems, IsEmpty());
     EXPECT_THAT(Reachable(player), UnorderedElementsAre("Play", "Close"));
@@ -108,11 +115,7 @@ TEST_P(TutorialLanguageTest, TheOverlayReadsWell) {
     const auto* text = view.FindText("Label/Text");
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->text.empty());
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / fmt::format("tutorial-{}.png", GetParam()),
-                    std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
+    SaveShot(player, fmt::format("tutorial-{}.png", GetParam()));
   });
 }
 

@@ -132,6 +132,10 @@ void Tutorial::StartTutorial(Callback AfterAnimationsCallback,
     Trace::LogWarning("Tutorial '" + Alias + "': Ha sido llamado. Pero ya estaba activo!.");
     return;
   }
+  // A panel hidden by something else while the tutorial was closing took the exits with it, and
+  // their reports will never come: that close is over, and must not swallow this run's finish.
+  closing_ = false;
+  exitsLeft_ = 0;
   _AfterAnimationsCallback.push_back(AfterAnimationsCallback);
   _WhenTutorialFinishesCallback.push_back(std::move(WhenTutorialFinishesCallback));
   SetPanelShown(true);

@@ -20,7 +20,9 @@ engine::Task TutorialComponent_Arrow::ComeIn(Report report) {
   const engine::Vec2 S0 = CurrentScale();
   if (AnimateAlpha_Start()) SetAlpha(0);
   if (AnimateScale_Start() && Arrow_RT) Arrow_RT->transform.scale = {};
+  waitingToComeIn_ = true;
   co_await engine::NextFrame();
+  waitingToComeIn_ = false;
 
   if (UsePointing() && InitialPos.ImSet()) MoveTo(GiveMeCorrectPosition(InitialPos));
   _animDelay = Animation_Delay;
@@ -40,6 +42,11 @@ void TutorialComponent_Arrow::EndComponent(Report report) {
     if (CenterPivotWhileEnterAnimation) RestorePivot();
   });
   if (UsePointing()) StopPointing();
+}
+
+void TutorialComponent_Arrow::OnDisabled() {
+  TutorialAnimatedComponent::OnDisabled();
+  waitingToComeIn_ = false;
 }
 
 void TutorialComponent_Arrow::StartPointing() {

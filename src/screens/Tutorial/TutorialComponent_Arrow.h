@@ -32,6 +32,9 @@ class TutorialComponent_Arrow : public TutorialAnimatedComponent {
 
   void StartComponent(Tutorial& parent, Report report) override;
   void EndComponent(Report report) override;
+  /// Also in the frame that it waits before it comes in, so that a finish asked for then waits
+  /// for the entry, as it does for any other.
+  bool IsAnimating() const override { return waitingToComeIn_ || TutorialComponent::IsAnimating(); }
 
   void StartPointing();
   void StopPointing();
@@ -40,6 +43,7 @@ class TutorialComponent_Arrow : public TutorialAnimatedComponent {
   void ListActions(engine::ActionTable& table) override;
 
  protected:
+  void OnDisabled() override;
   engine::Handle<engine::CanvasGroup> FadedGroup() const override { return Arrow_CG; }
   engine::Handle<engine::Object> ScaledRect() const override { return Arrow_RT; }
 
@@ -53,6 +57,7 @@ class TutorialComponent_Arrow : public TutorialAnimatedComponent {
   void MoveTo(engine::Vec2 point);
 
   engine::TaskHandle pointing_;
+  bool waitingToComeIn_ = false;
 };
 
 }  // namespace game

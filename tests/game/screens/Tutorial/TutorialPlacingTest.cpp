@@ -146,6 +146,18 @@ TEST_F(ArrowTest, TheArrowComesInAtTheStartAndStrokesToTheEndAgainAndAgain) {
   ExpectNear(Scale("Arrow"), {0.8f, 0.8f});
 }
 
+TEST_F(ArrowTest, AFinishAskedAsTheArrowBeginsWaitsForItToComeIn) {
+  LoadArrow();
+  bool closed = false;
+  Intro().StartTutorial({}, [&] { closed = true; });
+  Intro().FinishTutorial();
+  EXPECT_TRUE(Intro().SetToFinish);
+  RunSeconds(1.2);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(Panel().IsActive());
+  EXPECT_FLOAT_EQ(Alpha("Arrow"), 0.9f);
+}
+
 TEST_F(ArrowTest, APingPongStrokesBackQuicklyAndFainter) {
   LoadArrow(R"(, "PingPong": true)");
   Intro().StartTutorial({}, {});

@@ -137,6 +137,21 @@ TEST_F(TutorialTest, AFinishWhileClosingDoesNotCloseTheNextRun) {
   EXPECT_TRUE(Panel().IsActive());
 }
 
+TEST_F(TutorialTest, APanelHiddenWhileClosingLeavesTheNextRunFinishable) {
+  Load(Label(), {"Panel/Label"});
+  Open();
+  Intro().FinishTutorial();
+  RunSeconds(0.1);
+  Panel().SetActive(false);
+  happened.clear();
+
+  Open();
+  Intro().FinishTutorial(Noting("finished again"));
+  RunSeconds(0.6);
+  EXPECT_FALSE(Panel().IsActive());
+  EXPECT_THAT(happened, ElementsAre("in", "closed", "closed", "finished again"));
+}
+
 TEST_F(TutorialTest, ATutorialWithoutComponentsClosesAtOnce) {
   Load(Label(), {});
   Intro().OnFinishTutorial().Add(this, &TutorialTest::Finished);
@@ -184,6 +199,51 @@ TEST_F(TutorialTest, ACancelClosesAtOnceAndKeepsTheCallbacksUnlessItFiresTheEven
   Intro().CancelTutorial(true);
   EXPECT_THAT(happened, ElementsAre("finished", "closed"));
   EXPECT_FALSE(Completed());
+}
+
+/// Notes each of the code's events with whether the scene's event that follows it has come yet.
+class TutorialEventsTest : public TutorialTest {
+ public:
+  void Say(const std::string& event, const std::string& marker) {
+    Note(event + (At("Canvas/Tutorial/Panel/" + marker).IsActive() ? " after " : " before ") +
+         marker);
+  }
+  void LabelIn() { Say("label in", "LabelIn"); }
+  void LabelOut() { Say("label out", "LabelOut"); }
+  void Opened() { Say("opened", "Opened"); }
+  void Closed() { Say("closed", "Closed"); }
+};
+
+TEST_F(TutorialEventsTest, TheSceneHearsOfEachEntryAndExitRightAfterTheCode) {
+  const auto shows = [](const std::string& marker) {
+    return R"([{"target": "#)" + marker + R"(", "action": "SetActive", "with": true}])";
+  };
+  std::string markers;
+  for (const char* marker : {"LabelIn", "LabelOut", "Opened", "Closed"}) {
+    markers += R"(, {"name": ")" + std::string(marker) + R"(", "active": false})";
+  }
+  Load(Label("Label", R"(, "ComponentStartedEvent": )" + shows("LabelIn") +
+                          R"(, "ComponentEndedEvent": )" + shows("LabelOut")) +
+           markers,
+       {"Panel/Label"},
+       R"(, "StartedTutorialEvent": )" + shows("Opened") + R"(, "FinishedTutorialEvent": )" +
+           shows("Closed"));
+  auto& label = At<TutorialComponent_Label>("Canvas/Tutorial/Panel/Label");
+  label.OnComponentStarted.Add(this, &TutorialEventsTest::LabelIn);
+  label.OnComponentEnded.Add(this, &TutorialEventsTest::LabelOut);
+  Intro().OnTutorialStart().Add(this, &TutorialEventsTest::Opened);
+  Intro().OnFinishTutorial().Add(this, &TutorialEventsTest::Closed);
+
+  Intro().StartTutorial(Noting("in"), Noting("gone"));
+  RunSeconds(0.6);
+  EXPECT_THAT(happened, ElementsAre("label in before LabelIn", "opened before Opened", "in"));
+  EXPECT_TRUE(At("Canvas/Tutorial/Panel/Opened").IsActive());
+  Intro().FinishTutorial();
+  RunSeconds(0.6);
+  EXPECT_THAT(happened, ElementsAre("label in before LabelIn", "opened before Opened", "in",
+                                    "label out before LabelOut", "closed before Closed", "gone"));
+  EXPECT_TRUE(At("Canvas/Tutorial/Panel/Closed").IsActive());
+  EXPECT_TRUE(At("Canvas/Tutorial/Panel/LabelOut").IsActive());
 }
 
 TEST_F(TutorialTest, ATargetAimsOnlyTheComponentsThatHaveOne) {
