@@ -13,8 +13,30 @@ using testing::IsEmpty;
 
 class NewVersionTest : public Journey {
  protected:
-  static bool Showing(const driver::View& view) {
-    return std::ranges::count(view.popups, "NewVersionPopUp") > 0;
+  static bool Open(const driver::View& view, std::string_view popUp) {
+    return std::ranges::count(view.popups, popUp) > 0;
+  }
+  static bool Showing(const driver::View& view) { return Open(view, "NewVersionPopUp"); }
+  static bool Asked(const driver::View& view) { return Open(view, "CMPPopUp"); }
+
+  /// Up to five seconds for the pop-up to open; what the screen shows then.
+  static driver::View AwaitOpen(Player& player, std::string_view popUp) {
+    driver::View view = player.Look();
+    for (int wait = 0; wait < 50 && !Open(view, popUp); ++wait) {
+      player.Run(0.1);
+      view = player.Look();
+    }
+    return view;
+  }
+
+  /// A first launch whose profile is then made as a version from before the ranks left it.
+  void LaunchAnOldVersion() {
+    Launch([](Player& player) {
+      player.Run(2);
+      game::Profile& old = *game::Profile::instance();
+      old.VersionCode = 4;
+      old.Save();
+    });
   }
 
   /// Keeps a picture where SHOTS names a folder, for a person to look at.
@@ -26,20 +48,9 @@ class NewVersionTest : public Journey {
 };
 
 TEST_F(NewVersionTest, AnOldProfileSeesWhatIsNewOnceAndTheGameStartsBehindIt) {
+  LaunchAnOldVersion();
   Launch([](Player& player) {
-    player.Run(2);
-    // As a version from before the ranks left it.
-    game::Profile& old = *game::Profile::instance();
-    old.VersionCode = 4;
-    old.Save();
-  });
-
-  Launch([](Player& player) {
-    driver::View view = player.Look();
-    for (int wait = 0; wait < 50 && !Showing(view); ++wait) {
-      player.Run(0.1);
-      view = player.Look();
-    }
+    driver::View view = AwaitOpen(player, "NewVersionPopUp");
     ASSERT_TRUE(Showing(view));
     player.Run(1);
     Keep(player, "new-version");
@@ -70,6 +81,31 @@ TEST_F(NewVersionTest, AnOldProfileSeesWhatIsNewOnceAndTheGameStartsBehindIt) {
     }
     player.Run(3);
     EXPECT_NE(player.Look().scene, "Splash");
+  });
+}
+
+TEST_F(NewVersionTest, InTheEUWhatIsNewComesFirstAndThePrivacyQuestionAfterIt) {
+  LaunchAnOldVersion();
+  SetDevice(R"({"language": "en", "country": "DE"})");
+  Launch([](Player& player) {
+    driver::View view = AwaitOpen(player, "NewVersionPopUp");
+    ASSERT_TRUE(Showing(view));
+    // Long enough for the question to have come, were it not waiting.
+    player.Run(3);
+    EXPECT_FALSE(Asked(player.Look())) << "the two cards lie one on the other";
+
+    player.TapButton("NewVersionPopUp/SafeArea/Card/Continue");
+    view = AwaitOpen(player, "CMPPopUp");
+    ASSERT_TRUE(Asked(view));
+    EXPECT_FALSE(Showing(view));
+    EXPECT_EQ(view.scene, "Splash") << "the game waits for the answer";
+    player.Run(1);
+    Keep(player, "new-version-then-privacy");
+    player.TapButton("Answers/Answer1");
+    player.Run(4);
+    view = player.Look();
+    EXPECT_FALSE(Asked(view));
+    EXPECT_NE(view.scene, "Splash");
   });
 }
 

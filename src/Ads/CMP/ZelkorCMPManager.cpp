@@ -13,6 +13,7 @@
 #include "core/TimeRegionSystem/TimeSystem.h"
 #include "core/Trace.h"
 #include "engine/base/MainThread.h"
+#include "services/NewVersion/NewVersionManager.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "services/ZelkorAndroidUtils.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -260,6 +261,17 @@ bool PopUpIsThere() {
   return PopUp_Template::i() && PopUp_Template::GetAdvancedPopUp(ZelkorCMPManager::CMP_POPUP_NAME);
 }
 
+/// Asks the first question once the screen is free. What is new in this version opens at the same
+/// start and over the same loading screen; the two cards would lie one on the other, and Back
+/// would close both, so the question waits, a frame at a time, until the player has closed it.
+void AskWhenTheScreenIsFree() {
+  if (PopUp_Template::IsAdvancedPopUpActive(NewVersionManager::PopUpAlias)) {
+    return engine::MainThread::Post(AskWhenTheScreenIsFree);
+  }
+  ZelkorCMP_PopUp::OnClosed.Add(&SequenceClosed);
+  ShowNextPopUp();
+}
+
 /// Asks the rules in turn, and hands over the answers once the last pop-up has gone. Without the
 /// pop-up there is nobody to ask: no answer is new, and the stored one holds.
 void ShowPopUpRoutine(std::vector<FilteredRule> rules, std::function<void(Answers)> done) {
@@ -274,12 +286,7 @@ void ShowPopUpRoutine(std::vector<FilteredRule> rules, std::function<void(Answer
   run.newAnswers.clear();
   run.sequenceDone = std::move(done);
   // Two frames, so that the loading screen is drawn beneath the first pop-up.
-  engine::MainThread::Post([] {
-    engine::MainThread::Post([] {
-      ZelkorCMP_PopUp::OnClosed.Add(&SequenceClosed);
-      ShowNextPopUp();
-    });
-  });
+  engine::MainThread::Post([] { engine::MainThread::Post(AskWhenTheScreenIsFree); });
 }
 
 void AfterPopUpRoutine(const Answers& answers) {

@@ -41,6 +41,9 @@ class VersionCode final : public engine::Component {
   /// Empty without settings.
   static std::string versionCode() { return settings ? settings->Version : std::string(); }
   static std::string bundleID() { return settings ? settings->BundleID : std::string(); }
+  /// The same two, for authoring tools.
+  static std::string LoadVersionCode_Editor() { return versionCode(); }
+  static std::string LoadBundleID_Editor() { return bundleID(); }
 
   /// The text on this object, found on first use; null if it has none.
   engine::Text* myText();

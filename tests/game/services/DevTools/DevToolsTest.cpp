@@ -7,6 +7,7 @@
 #include "core/Modules/ZelkorController.h"
 #include "daily/TouchManager/TouchManager.h"
 #include "engine/input/Input.h"
+#include "engine/objects/World.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextInput.h"
 #include "game/GameTest.h"
@@ -102,6 +103,15 @@ TEST_F(DebugPanelTest, ACountFillsTheHistoryWithLevelsWonNow) {
 
   Panel().FakeLevels(0);
   EXPECT_THAT(history(), IsEmpty());
+}
+
+TEST_F(DevToolsTest, APanelAskedToOutliveItsSceneDoesAndStaysHidden) {
+  LoadObjects(R"({"name": "Kept", "components": {"DebugPanel": {"dontDestroyOnLoad": true}}},
+                  {"name": "Left", "components": {"DebugPanel": {}}})");
+  LoadObjects(R"({"name": "Next"})");
+  ASSERT_NE(engine::World::Root().Find("Kept"), nullptr);
+  EXPECT_FALSE(At("Kept").IsActive());
+  EXPECT_EQ(engine::World::Root().Find("Left"), nullptr);
 }
 
 TEST_F(DevToolsTest, WithoutAGameFlowThePanelChangesNothing) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "Ads/Core/AdManager.h"
 #include "GameFlow/GameFlow.h"
 #include "engine/text/Text.h"
 #include "game/GameTest.h"
 #include "services/NewVersion/NewVerPopUpInitalizer.h"
 #include "services/NewVersion/NewVersionManager.h"
 #include "services/NewVersion/NewVersion_PopUp.h"
+#include "support/FakeAdMediation.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationInitializer.h"
 #include "ui/Localization/LocalizationPrefs.h"
@@ -89,6 +91,37 @@ TEST_F(NewVersionTest, TheNoteCannotBeClosedWhileItComesOrGoes) {
   RunSeconds(2);
   EXPECT_FALSE(Panel().IsActive());
   EXPECT_EQ(closed, 2);
+}
+
+/// A banner that the ad service has loaded.
+class LoadedBanner final : public Ad_Banner {
+ protected:
+  bool GetLoaded() override { return true; }
+};
+
+struct BannerSeam : AdManager_Template {
+  using AdManager_Template::NewBanner;
+};
+
+TEST_F(NewVersionTest, TheBannerGoesAsTheNoteComesInAndAgainOnceItIsIn) {
+  platform::AdMediation::Replace<support::FakeAdMediation>();
+  std::shared_ptr<LoadedBanner> banner;
+  BannerSeam::NewBanner = [&banner] { return banner = std::make_shared<LoadedBanner>(); };
+  auto banners = std::make_shared<AdSettings_Banner>();
+  banners->BannerConfigs.resize(1);
+  engine::Object::Create("Ads").Add<AdManager>().SetUp_Banner(banners);
+  ASSERT_TRUE(banner);
+  StartModules<LocalizationInitializer, PopUpInitializer>();
+  banner->Show();
+  ASSERT_TRUE(banner->Shown());
+
+  PopUp_Template::ShowAdvancedPopUp("NewVersionPopUp");
+  EXPECT_FALSE(banner->Shown());
+  banner->Show();
+  ASSERT_TRUE(banner->Shown()) << "as a scene change may bring it back";
+  RunSeconds(2);
+  EXPECT_TRUE(PopUp().Clickable);
+  EXPECT_FALSE(banner->Shown());
 }
 
 /// Version notes, and the data version that the game expects.
