@@ -136,7 +136,6 @@ void Tutorial::StartTutorial(Callback AfterAnimationsCallback,
   // their reports will never come: that close is over, and must not swallow this run's finish.
   closing_ = false;
   exitsLeft_ = 0;
-  _AfterAnimationsCallback.push_back(AfterAnimationsCallback);
   _WhenTutorialFinishesCallback.push_back(std::move(WhenTutorialFinishesCallback));
   SetPanelShown(true);
   const auto components = LiveComponents();
@@ -144,10 +143,10 @@ void Tutorial::StartTutorial(Callback AfterAnimationsCallback,
   if (components.empty()) {
     Trace::LogError("Tutorial '" + Alias + "': No hay componentes!. Abortando Tutorial");
     // The callback runs with those of the close instead, and must not wait for a later entry.
-    _AfterAnimationsCallback.pop_back();
     FinishTutorial(std::move(AfterAnimationsCallback));
     return;
   }
+  _AfterAnimationsCallback.push_back(std::move(AfterAnimationsCallback));
   Debug("': Ha sido llamado. Llamando a todos los componentes.");
   const engine::Handle<Tutorial> self(this);
   for (TutorialComponent* component : components) {
@@ -185,7 +184,6 @@ void Tutorial::FinishTutorial(Callback afterAnimationsCallback) {
     _WhenTutorialFinishesCallback.push_back(std::move(afterAnimationsCallback));
     return;
   }
-  SetToFinish = false;
   if (AutoMarkCompleted) MarkTutorialAsCompleted();
   _WhenTutorialFinishesCallback.push_back(std::move(afterAnimationsCallback));
   const auto components = LiveComponents();

@@ -141,13 +141,10 @@ void Analytics::PlayerFinishesSession_Listener(const GEvent_GF_OnBeforeFinishSes
   switch (info.Type) {
     case GameType::Normal: {
       const auto session = flow ? flow->CurrentSession : nullptr;
-      const auto signature = SignatureOf(session);
-      if (session)
-        LaunchEvent(Slot(&AnalyticsSettings::Level), session->Parameters.ID, "", signature);
-      if (Currency("DoubleExp_Play") >= 1) {
-        LaunchEvent(Slot(&AnalyticsSettings::Engage_LevelWithBonus), std::nullopt, "", signature);
-      }
-      LaunchEvent(Slot(&AnalyticsSettings::Diff_Level_Win));
+      ReportFinished(&AnalyticsSettings::Level,
+                     session ? std::optional(session->Parameters.ID) : std::nullopt, session,
+                     &AnalyticsSettings::Engage_LevelWithBonus, Currency("DoubleExp_Play") >= 1,
+                     &AnalyticsSettings::Diff_Level_Win);
       break;
     }
     case GameType::Calendar:

@@ -119,12 +119,17 @@ void Analytics_Template::OnDisabled() {
 
 // Sending.
 
+void Analytics_Template::ThroughTheGate(std::string name, AnalyticsParameters parameters) {
+  Firebase_Template::DoFirebaseAction([name = std::move(name), parameters = std::move(parameters)] {
+    platform::AnalyticsClient::Current().LogEvent(name, parameters);
+  });
+}
+
 void Analytics_Template::Send(const std::string& name, const AnalyticsParameters& parameters,
                               const SingleAnalyticConfig* config) {
   // A record whose parts are all empty forms no name, and the service takes no event without one.
   if (name.empty()) return;
-  Firebase_Template::DoFirebaseAction(
-      [name, parameters] { platform::AnalyticsClient::Current().LogEvent(name, parameters); });
+  ThroughTheGate(name, parameters);
   OnEventLaunched.Emit(name, config);
 }
 
@@ -133,15 +138,12 @@ void Analytics_Template::LaunchAnalytic(std::string s,
   if (s.empty()) return;
   AnalyticsParameters parameters;
   if (parameter1) parameters.push_back(std::move(*parameter1));
-  Firebase_Template::DoFirebaseAction([s = std::move(s), parameters = std::move(parameters)] {
-    platform::AnalyticsClient::Current().LogEvent(s, parameters);
-  });
+  ThroughTheGate(std::move(s), std::move(parameters));
 }
 
 void Analytics_Template::LaunchCustomEvent(std::string s) {
   if (s.empty()) return;
-  Firebase_Template::DoFirebaseAction(
-      [s] { platform::AnalyticsClient::Current().LogEvent(s, {}); });
+  ThroughTheGate(s, {});
   OnEventLaunched.Emit(s, nullptr);
 }
 

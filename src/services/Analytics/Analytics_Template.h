@@ -133,6 +133,8 @@ class Analytics_Template : public SingletonPersistant<Analytics_Template> {
   /// Hands the event to the analytics service through the gate, then tells the hook.
   void Send(const std::string& name, const AnalyticsParameters& parameters,
             const SingleAnalyticConfig* config);
+  /// Hands the event to the analytics service once the gate allows it.
+  static void ThroughTheGate(std::string name, AnalyticsParameters parameters);
 
   static inline std::vector<std::shared_ptr<Ad_Video_Interstitial>> mediationInterstitials;
   static inline std::vector<std::shared_ptr<Ad_Video_Rewarded>> mediationRewardeds;
