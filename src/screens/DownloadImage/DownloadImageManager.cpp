@@ -4,8 +4,26 @@
 #include "engine/graphics/ImageFiles.h"
 #include "engine/tasks/Waits.h"
 #include "platform/Http.h"
+#include "screens/ImageDictionary/ImageDictionary.h"
 
 namespace game {
+
+namespace {
+constexpr auto kPlaceholder = "anonimo64";
+}  // namespace
+
+// Nothing is packed yet: every user shows the placeholder.
+std::shared_ptr<engine::Sprite> DownloadImageManager::GetImage(const std::string&) const {
+  return ImageDictionary::GetImage(kPlaceholder);
+}
+
+std::shared_ptr<engine::Sprite> DownloadImageManager::GetAtlasImageAsync(const std::string&,
+                                                                         const std::string&) {
+  return ImageDictionary::GetImage(kPlaceholder);
+}
+
+void DownloadImageManager::GetImageAsync(const std::string&, const std::string&,
+                                         const std::string&) {}
 
 engine::Task DownloadImageManager::GetImageWithoutSave(std::string address, Callback callback) {
   std::shared_ptr<engine::Sprite> sprite;
