@@ -116,8 +116,11 @@
 #include "puzzle/Difficulty/AlgDiffLegacy_Initializer.h"
 #include "puzzle/ScriptableBBDD/BBDDInitializer.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
+#include "screens/DownloadImage/DownloadImageManager.h"
+#include "screens/DownloadImage/DownloadImageManagerInitializer.h"
 #include "screens/ImageDictionary/ImageDictionaryInitializer.h"
 #include "screens/Menu/MenuController.h"
+#include "screens/Multiplayer/SearchScreenUI.h"
 #include "screens/Particles/ParticleManager.h"
 #include "screens/Particles/ParticleSystemInitializer.h"
 #include "screens/Pause/PauseManager.h"
@@ -261,6 +264,8 @@ void RegisterTypes() {
   Types::Register<SoundSystem, SoundStore, SoundSource, MusicSource>();
   Types::Register<SoundSettings, SoundStoreSettings>();
   Types::Register<ImageDictionary>();
+  Types::Register<DownloadImageManager>();
+  Types::Register<SearchScreenUI>();
   Types::Register<ParticleManagerSettings, ParticleManager, ParticlePool, TemplateParticle,
                   BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
@@ -359,6 +364,7 @@ void AttachModules() {
 
   // screens
   Attach<SoundSystemInitializer, ImageDictionaryInitializer>();
+  Attach<DownloadImageManagerInitializer>();
   Attach<ParticleSystemInitializer>();
 
   // progression
