@@ -136,6 +136,7 @@ TEST_F(PhotosOverHeldHttpTest, ABurstOfAtlasLoadsEndsInOnePackingAfterTheLastDow
   EXPECT_EQ(manager.GetAtlasImageAsync("c", "https://photos.example/c.png"), placeholder);
   EXPECT_EQ(manager.GetAtlasImageAsync("a", "https://photos.example/a.png"), placeholder);
   ASSERT_EQ(http.requests.size(), 3u) << "one download for each user";
+  manager.LoadAtlasImages();  // leaves the packing to the batch's own wait
   TakeLog();
 
   http.Answer({.body = Png(5, 5)});
