@@ -12,8 +12,10 @@
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "journeys/Journey.h"
+#include "progression/Tournaments/ContestPanelContainer.h"
 #include "progression/Tournaments/EndTournamentPopUp.h"
 #include "progression/Tournaments/LeaderboardPanel.h"
+#include "progression/Tournaments/TournamentsEventIDs.h"
 #include "services/User/ZelkorUser.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -68,6 +70,20 @@ TEST_P(TournamentScreensTest, TheLeaderboardTheEndOfATournamentAndTheRankReadWel
     EXPECT_THAT(view.problems, IsEmpty());
     ASSERT_TRUE(view.FindText("Board/Viewport/Rows/Row/Card/Name"));
     SaveShot(player, "leaderboard");
+
+    // The banner in another event's look, with its extra line.
+    auto* contest = engine::World::Find<game::ContestPanelContainer>();
+    ASSERT_TRUE(contest);
+    contest->DisableAllTournamentsUI();
+    game::TournamentUIManager* halloween =
+        contest->tournamentsUIMgr.TryGetValue(game::TournamentsEventIDs::HALLOWEEN)->Get();
+    halloween->Initialize("", "", true);
+    halloween->SetExtraTextUI("31/10/2026");
+    player.Run(0.5);
+    view = player.Look();
+    EXPECT_THAT(view.problems, IsEmpty());
+    ASSERT_TRUE(view.FindText("Halloween/Texts/ExtraText"));
+    SaveShot(player, "contest-halloween");
 
     game::PopUp_Template::ShowAdvancedPopUp("EndTournamentPopUp");
     auto& end = dynamic_cast<game::EndTournamentPopUp&>(
