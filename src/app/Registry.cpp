@@ -110,6 +110,10 @@
 #include "progression/Sales/HintShop.h"
 #include "progression/Sales/SaleNotification.h"
 #include "progression/Sales/StarterKitChecker.h"
+#include "progression/Tournaments/ContestPanelContainer.h"
+#include "progression/Tournaments/EndTournamentPopUp.h"
+#include "progression/Tournaments/LeaderboardPanel.h"
+#include "progression/Tournaments/TournamentUIManager.h"
 #include "puzzle/Board/GridManager.h"
 #include "puzzle/Board/GridScale.h"
 #include "puzzle/Difficulty/AlgDiffInitialize.h"
@@ -120,6 +124,7 @@
 #include "screens/DownloadImage/DownloadImageManagerInitializer.h"
 #include "screens/ImageDictionary/ImageDictionaryInitializer.h"
 #include "screens/Menu/MenuController.h"
+#include "screens/Multiplayer/ScoresUI.h"
 #include "screens/Multiplayer/SearchScreenUI.h"
 #include "screens/Particles/ParticleManager.h"
 #include "screens/Particles/ParticleSystemInitializer.h"
@@ -270,6 +275,7 @@ void RegisterTypes() {
                   BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
   Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton, MainMenu_v14ButtonSwapper>();
+  Types::Register<ScoresUI>();
   Types::Register<Tutorial, TutorialComponent_Label, TutorialComponentBlock,
                   TutorialComponent_Arrow, TutorialComponent_Focus, TutorialComponent_Focus_Soft,
                   TutorialComponent_FinishButton, TutorialComponent_RCMask>();
@@ -285,6 +291,8 @@ void RegisterTypes() {
   Types::Register<SaleNotification, StarterKitChecker, HintShop, HintDiscountDisplay>();
   Types::Register<UIProgressionSystem_Bars, UIProgressionSystem_Dots, RankInfoPopUp>();
   Types::Register<ExtraExpMarker, DoubleExpMarkerManager>();
+  Types::Register<TournamentUIManager, ContestPanelContainer, EndTournamentPopUp,
+                  LeaderboardPanel>();
 
   // gameplay: the word list, the hidden words and the end pop-ups
   Types::Register<UIWord, UIColumn, HintsManager, HintsManager_NewLayout, HintsManager_ScaleLayout,

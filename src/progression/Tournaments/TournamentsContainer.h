@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "progression/Tournaments/TournamentData.h"
@@ -8,19 +10,37 @@
 
 namespace game {
 
-/// The tournaments, their runs and the recipes of their matches.
+/// The tournaments, their runs and the recipes of their matches. Nothing runs them yet.
 struct TournamentsContainer final : KeyedModel<TournamentsContainer> {
+ public:
   static constexpr auto RC_KEY = "TOURNAMENT_DATA";
 
-  std::vector<TournamentData> Tournaments;
-  std::vector<TournamentSchedule> Schedule;
-  std::vector<game::PuzzleParameters> PuzzleParameters;
+  /// Both make an empty list when the value had none.
+  std::vector<TournamentData>& Tournaments();
+  std::vector<TournamentSchedule>& Schedule();
 
-  void ListFields(engine::FieldList& list) {
-    list("tournaments", Tournaments);
-    list("schedule", Schedule);
-    list("PuzzleParameters", PuzzleParameters);
-  }
+  /// The first run of that id; nothing if there is none.
+  std::optional<TournamentSchedule> GetTournamentSchedule(const std::string& scheduleID) const;
+  /// The container's own definition of the tournament that the run names, now carrying that run.
+  /// Null when the run or its tournament is missing.
+  TournamentData* GetTournamentByScheduleID(const std::string& ScheduleID);
+  /// The same as a copy; the container is left as it was.
+  std::optional<TournamentData> GetTournamentByScheduleID_Copy(const std::string& ScheduleID) const;
+  /// A copy of the definition of that id, with whatever run it carries now.
+  std::optional<TournamentData> GetTournamentByTournamentID_Copy(
+      const std::string& tournamendID) const;
+  /// The recipe of that name: the container's own, else the difficulty data's, else the default
+  /// one; always in `language`.
+  PuzzleParameters GetMatchBlock(const std::string& blockName, const std::string& language) const;
+
+  void ListFields(engine::FieldList& list);
+
+ private:
+  const TournamentData* FindTournament(const std::string& tournamentID) const;
+
+  std::optional<std::vector<TournamentData>> tournaments;
+  std::optional<std::vector<TournamentSchedule>> schedule;
+  std::optional<std::vector<PuzzleParameters>> recipes;
 };
 
 }  // namespace game

@@ -8,23 +8,59 @@
 namespace game {
 
 /// How the player did in one run of a tournament.
-struct UserTournamentData {
-  std::string Schedule_ID;
-  std::string Tournament_ID;
-  bool Reclaim = false;
-  /// -1 while the player is on no page.
-  std::int64_t LeaderboardPage = -1;
-  std::int64_t Position = 0;
-  std::int64_t Score = 0;
+class UserTournamentData {
+ public:
+  UserTournamentData() = default;
+  /// Not reclaimed, at position 0 with no score.
+  UserTournamentData(std::string scheduleid, std::string tournamentid,
+                     std::int64_t leaderboardPage);
+  UserTournamentData(std::string scheduleid, std::string tournamentid, bool reclaim,
+                     std::int64_t leaderboardPage, std::int64_t position, std::int64_t score);
+
+  const std::string& Schedule_ID() const { return schedule_id; }
+  const std::string& Tournament_ID() const { return tournament_id; }
+  bool Reclaim() const { return reclaim; }
+  std::int64_t LeaderboardPage() const { return leaderboardPage; }
+  std::int64_t Position() const { return position; }
+  std::int64_t Score() const { return score; }
+
+  void SetReclaim(bool value) { reclaim = value; }
+  void SetLeaderboardPage(std::int64_t value) { leaderboardPage = value; }
+  void SetPosition(std::int64_t value) { position = value; }
+  void SetScore(std::int64_t value) { score = value; }
 
   void ListFields(engine::FieldList& list) {
-    list("schedule_id", Schedule_ID);
-    list("tournament_id", Tournament_ID);
-    list("reclaim", Reclaim);
-    list("leaderboardPage", LeaderboardPage);
-    list("position", Position);
-    list("score", Score);
+    list("schedule_id", schedule_id);
+    list("tournament_id", tournament_id);
+    list("reclaim", reclaim);
+    list("leaderboardPage", leaderboardPage);
+    list("position", position);
+    list("score", score);
   }
+
+ private:
+  std::string schedule_id;
+  std::string tournament_id;
+  bool reclaim = false;
+  /// -1 until the player is given a page.
+  std::int64_t leaderboardPage = -1;
+  std::int64_t position = 0;
+  std::int64_t score = 0;
 };
+
+inline UserTournamentData::UserTournamentData(std::string scheduleid, std::string tournamentid,
+                                              std::int64_t leaderboardPage)
+    : UserTournamentData(std::move(scheduleid), std::move(tournamentid), false, leaderboardPage, 0,
+                         0) {}
+
+inline UserTournamentData::UserTournamentData(std::string scheduleid, std::string tournamentid,
+                                              bool reclaim, std::int64_t leaderboardPage,
+                                              std::int64_t position, std::int64_t score)
+    : schedule_id(std::move(scheduleid)),
+      tournament_id(std::move(tournamentid)),
+      reclaim(reclaim),
+      leaderboardPage(leaderboardPage),
+      position(position),
+      score(score) {}
 
 }  // namespace game
