@@ -89,7 +89,8 @@ void MatchUI::ShowPlayer() {
   DownloadImageManager::OnAtlasUpdated.Remove(this, &MatchUI::PlayerPhotoUpdated);
   DownloadImageManager::OnAtlasUpdated.Add(this, &MatchUI::PlayerPhotoUpdated);
   SetImage(userImg, AtlasPhoto(user.UserId, user.PhotoURL));
-  SetName(userName, user.Username);
+  // A player without an account has no name of their own.
+  SetName(userName, user.Username.empty() ? Localization::Translate("<MATCH_YOU>") : user.Username);
 }
 
 void MatchUI::ShowOpponent() {

@@ -1,0 +1,100 @@
+// The match pieces in the real game, filled as the match service would fill them: the rows, the
+// rematch panel and the result of a match, each looked at and, when JOURNEY_SHOTS names a folder,
+// saved there.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "GameFlow/Multiplayer/MatchData.h"
+#include "GameFlow/Multiplayer/MatchUI.h"
+#include "GameFlow/Multiplayer/RematchPanel.h"
+#include "engine/graphics/ImageFiles.h"
+#include "engine/objects/World.h"
+#include "engine/scenes/Scenes.h"
+#include "journeys/Journey.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUp_Template.h"
+
+namespace journeys {
+namespace {
+
+using driver::Player;
+using game::MatchData;
+using game::MatchState;
+using testing::IsEmpty;
+
+std::shared_ptr<MatchData> Match(const char* rival, int user, int opponent, bool playable) {
+  std::shared_ptr<game::ZelkorUser> who;
+  if (rival) {
+    who = std::make_shared<game::ZelkorUser>();
+    who->UserId = rival;
+    who->Username = rival;
+  }
+  auto match =
+      std::make_shared<MatchData>("m", "EN", who, nullptr, MatchState::COMPLETED, playable);
+  match->SetUserScore(user);
+  match->SetOpponentScore(opponent);
+  return match;
+}
+
+game::MatchUI& Row(const char* name) {
+  return *engine::World::FindNamed(name, engine::Search::IncludeInactive)->Get<game::MatchUI>();
+}
+
+class MatchScreensJourney : public Journey {
+ protected:
+  MatchScreensJourney() {
+    SetDevice(
+        R"({"language": "en", "remoteConfig": {"GAME_FLOW": {"NO_SESSION_FIRST_SCREEN": 1}}})");
+  }
+
+  static void SaveShot(Player& player, const std::string& name) {
+    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
+      std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
+          << engine::EncodePng(player.Shot());
+    }
+  }
+};
+
+TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
+  Launch([](Player& player) {
+    player.Run(4);
+    engine::Scenes::Load("MatchTest");
+    player.Run(1);
+    Row("Won").Initialize(Match("Marta", 7, 5, false));
+    Row("Lost").Initialize(Match("Jonas", 3, 8, false));
+    Row("Playing").Initialize(Match("Ines", 2, 0, true));
+    Row("Searching").Initialize(Match(nullptr, 0, 0, true));
+    player.Run(0.5);
+    EXPECT_THAT(player.Look().problems, IsEmpty());
+    SaveShot(player, "match-rows.png");
+
+    auto* panel = engine::World::FindNamed("Rematch", engine::Search::IncludeInactive)
+                      ->Get<game::RematchPanel>();
+    panel->Initialize(Match("Marta", 1, 0, true), false);
+    player.Run(1);
+    EXPECT_THAT(player.Look().problems, IsEmpty());
+    SaveShot(player, "match-rematch.png");
+    panel->Close();
+    player.Run(1);
+
+    game::PopUp_Template::ShowAdvancedPopUp(game::PopUp::MATCH_COMPLETED_POPUP);
+    player.Run(5);
+    EXPECT_TRUE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::MATCH_COMPLETED_POPUP));
+    EXPECT_THAT(player.Look().problems, IsEmpty());
+    SaveShot(player, "match-completed.png");
+    player.TapButton("Continue");
+    player.Run(1);
+    EXPECT_FALSE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::MATCH_COMPLETED_POPUP));
+
+    game::PopUp_Template::ShowAdvancedPopUp(game::PopUp::STAGEWIN_ADV_POPUP);
+    player.Run(0.6);
+    SaveShot(player, "match-stage.png");
+    player.Run(3);
+    EXPECT_FALSE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::STAGEWIN_ADV_POPUP));
+  });
+}
+
+}  // namespace
+}  // namespace journeys
