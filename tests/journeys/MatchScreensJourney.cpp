@@ -13,6 +13,7 @@
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "journeys/Journey.h"
+#include "progression/Experience/ExtraExpMarker.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -82,6 +83,11 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
     game::PopUp_Template::ShowAdvancedPopUp(game::PopUp::MATCH_COMPLETED_POPUP);
     player.Run(5);
     EXPECT_TRUE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::MATCH_COMPLETED_POPUP));
+    // As for a player with a double-experience charge.
+    engine::World::FindNamed("DoubleExp", engine::Search::IncludeInactive)
+        ->Get<game::ExtraExpMarker>()
+        ->UpdateUI("DoubleExp_Play", true, true);
+    player.Run(0.1);
     EXPECT_THAT(player.Look().problems, IsEmpty());
     SaveShot(player, "match-completed.png");
     player.TapButton("Continue");
