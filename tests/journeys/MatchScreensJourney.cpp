@@ -8,6 +8,7 @@
 
 #include "GameFlow/Multiplayer/MatchData.h"
 #include "GameFlow/Multiplayer/MatchUI.h"
+#include "GameFlow/Multiplayer/ReclaimMatchesUI.h"
 #include "GameFlow/Multiplayer/RematchPanel.h"
 #include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
@@ -99,6 +100,17 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
     SaveShot(player, "match-stage.png");
     player.Run(3);
     EXPECT_FALSE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::STAGEWIN_ADV_POPUP));
+
+    auto* reclaim = engine::World::FindNamed("Reclaim", engine::Search::IncludeInactive)
+                        ->Get<game::ReclaimMatchesUI>();
+    int done = 0;
+    reclaim->Initialize({Match("Marta", 2, 6, false), Match("Jonas", 9, 4, false)},
+                        [&] { ++done; });
+    player.Run(1.6);
+    EXPECT_THAT(player.Look().problems, IsEmpty());
+    SaveShot(player, "match-reclaim.png");
+    player.Run(4);
+    EXPECT_EQ(done, 1);
   });
 }
 

@@ -80,7 +80,8 @@ void MatchUI::Initialize(std::shared_ptr<MatchData> shown, std::function<void()>
   Show(userWonIMG, !grey && won);
   Show(opponentWonIMG, !grey && lost);
 
-  if (match->hasOpponent()) onClick = std::move(onMatchClicked);
+  // A reused row must not run the action of the match that it showed before.
+  onClick = match->hasOpponent() ? std::move(onMatchClicked) : nullptr;
   if (button) button->Interactable(match->hasOpponent());
 }
 

@@ -155,6 +155,20 @@ TEST_F(MatchDataTest, ASessionPlaysItsStagesInTurnAndStopsOnTheLast) {
   EXPECT_TRUE(second.IsLastStage());
 }
 
+TEST_F(MatchDataTest, ASessionKeepsItsStageAndMatchThroughItsText) {
+  MultiplayerSession session;
+  session.SetSession(Match(2), "t", "s", 1);
+  session.currentScore = 4;
+  const auto back = engine::FromJson<MultiplayerSession>(engine::ToJson(session));
+  EXPECT_FALSE(back.NewSession);
+  EXPECT_EQ(back.currentStage, 1);
+  EXPECT_EQ(back.currentScore, 4);
+  ASSERT_TRUE(back.CurrentStageSession && back.MatchData);
+  EXPECT_EQ(back.CurrentStageSession->puzzle->Words[0]->value, "DOG");
+  EXPECT_EQ(back.MatchData->NumLevels(), 2);
+  EXPECT_EQ(back.TournamentID(), "") << "the identifiers are not kept";
+}
+
 TEST_F(MatchDataTest, DiscardingAStageBanksOnlyWhatAStartedStageScored) {
   MultiplayerSession session;
   session.SetSession(Match(2), "", "", 0);

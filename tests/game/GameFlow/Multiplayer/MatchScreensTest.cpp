@@ -112,6 +112,11 @@ TEST_F(MatchScreensTest, OnlyARowWithAnOpponentCanBePressed) {
   EXPECT_TRUE(At<TButton>("Row").Interactable());
   row.ShowMatch();
   EXPECT_EQ(pressed, 1);
+  // Reused for a match without an opponent, the row forgets the last one's action.
+  row.Initialize(nobody, [&] { ++pressed; });
+  row.ShowMatch();
+  EXPECT_EQ(pressed, 1);
+  row.Initialize(Finished(1, 2), [&] { ++pressed; });
   row.Clear();
   EXPECT_FALSE(At("Row").IsActive());
   row.ShowMatch();
