@@ -6,15 +6,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameFlow/GameFlow_Template.h"
+#include "GameFlow/Multiplayer/LevelSession_Multiplayer.h"
 #include "GameFlow/Multiplayer/MatchData.h"
 #include "GameFlow/Multiplayer/MatchUI.h"
 #include "GameFlow/Multiplayer/ReclaimMatchesUI.h"
 #include "GameFlow/Multiplayer/RematchPanel.h"
+#include "GameFlow/Multiplayer/TopPanelUIMatch.h"
 #include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "journeys/Journey.h"
 #include "progression/Experience/ExtraExpMarker.h"
+#include "puzzle/WordSearch/PuzzleParameters.h"
+#include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -111,6 +117,40 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
     SaveShot(player, "match-reclaim.png");
     player.Run(4);
     EXPECT_EQ(done, 1);
+  });
+}
+
+TEST_F(MatchScreensJourney, AStageOfAMatchIsHeadedByItsTwoPlayers) {
+  Launch([](Player& player) {
+    player.Run(4);
+    // As the match service would start a stage: a match session in the game scene.
+    auto& flow = *game::GameFlow_Template::i();
+    auto stage = std::make_shared<game::LevelSession_Multiplayer>();
+    game::PuzzleParameters recipe =
+        game::RemoteConfigManager::GameModes_Difficulty()->SendGameParameters;
+    recipe.Words = {"APPLE", "CLOUD", "GARDEN", "MOON", "RIVER", "TIGER"};
+    recipe.GridSize = 7;
+    recipe.SetLanguage("EN");
+    recipe.SetSeed(12);
+    stage->StartSession(recipe.ToString(), "Game");
+    flow.CurrentSession = stage;
+    game::GameFlow_Template::SetGameType(game::GameType::Multiplayer);
+    engine::Scenes::Load("Game");
+    player.Run(3);
+    game::TopPanelUIMatch* top =
+        engine::World::Find<game::TopPanelUIMatch>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(top && top->Owner().IsActiveInHierarchy());
+    game::ZelkorUser me;
+    me.Username = "Ana";
+    top->SetUserData(me, 3, 2);
+    top->OnMatchDataChange(Match(nullptr, 0, 0, true));
+    player.Run(2);
+    EXPECT_THAT(player.Look().problems, IsEmpty());
+    SaveShot(player, "match-searching.png");
+    top->OnMatchDataChange(Match("Marta", 0, 0, true));
+    player.Run(0.5);
+    EXPECT_THAT(player.Look().problems, IsEmpty());
+    SaveShot(player, "match-game.png");
   });
 }
 
