@@ -28,6 +28,12 @@
 #include "GameFlow/GameBehaviour.h"
 #include "GameFlow/GameFlowInitializers.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/Multiplayer/MatchResultPopUps.h"
+#include "GameFlow/Multiplayer/MatchUI.h"
+#include "GameFlow/Multiplayer/ReclaimMatchesUI.h"
+#include "GameFlow/Multiplayer/RematchPanel.h"
+#include "GameFlow/Multiplayer/TopPanelUIMatch.h"
+#include "GameFlow/Multiplayer/ZelkorMultiplayerInitializer.h"
 #include "GameFlow/RadaLink/OpenRadaLink.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
@@ -314,6 +320,8 @@ void RegisterTypes() {
   Types::Register<RadaLinkPopUp, RadaLinkWordSlate, RadaLinkRedirects>();
   Types::Register<RadaLinkSceneReady>();
   Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
+  Types::Register<MatchUI, NewEndMatchPopUp, StageWinPopUp, MatchCompletedPopUp, TopPanelUIMatch,
+                  RematchPanel, ReclaimMatchesUI>();
 
   // daily
   Types::Register<NotificationSettings, RateCheckModulesSettings>();
@@ -386,6 +394,7 @@ void AttachModules() {
   Attach<GameFlowInitializer_ProfileLoad, GameFlowInitializer_StartGame>();
   Attach<ZelkorSplashInitializer>();
   Attach<CustomGameInitializer, PhraseGameInitializer>();
+  Attach<ZelkorMultiplayerInitializer>();
 
   // daily
   Attach<DailyChallengeInitalize, ShareInitializer>();

@@ -9,6 +9,7 @@
 #include "Ads/CurrencyAds/CurrencyAdsPopUp.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/Multiplayer/MatchResultPopUps.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "core/Trace.h"
 #include "daily/DailyGift/DailyGiftChecker.h"
@@ -41,6 +42,7 @@
 #include "screens/SoundFrameWork/SoundSystem.h"
 #include "services/RemoteConfig/Models/GamePlay_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace game {
@@ -330,11 +332,7 @@ void GameController::EndLevel(bool normal) {
   SetBlocker(true);
   const bool won = session->PlayerWon();
   const int levelID = session->Parameters.ID;
-  WinPopUp::Text = PauseManager::GetTypeText(GameFlow_Template::gameType(), session);
-  const auto listed = session->puzzle ? session->puzzle->Words.size() : 0;
-  WinPopUp::WordsFound =
-      std::to_string(session->amountOfWordsFound()) + "/" + std::to_string(listed);
-  WinPopUp::TimeTaken = session->TimeTaken;
+  FillWinTexts(*session);
   if (normal && session->puzzle && session->puzzle->PuzzleParameters.isCreatedThroughLegacy()) {
     AlgDiff_Legacy::InformEndLevel(session->HintsTaken, session->TimeTaken,
                                    session->puzzle->PuzzleParameters.OriginalLegacyParameters);
@@ -345,6 +343,14 @@ void GameController::EndLevel(bool normal) {
   SetBlocker(true);
   LastLevelWon = levelID;
   Start(OpenWinPopUp(LevelSession::HiddenLastClaimedHidden >= 1));
+}
+
+void GameController::FillWinTexts(const LevelSession& session) {
+  WinPopUp::Text = PauseManager::GetTypeText(GameFlow_Template::gameType(), currentSession());
+  const auto listed = session.puzzle ? session.puzzle->Words.size() : 0;
+  WinPopUp::WordsFound =
+      std::to_string(session.amountOfWordsFound()) + "/" + std::to_string(listed);
+  WinPopUp::TimeTaken = session.TimeTaken;
 }
 
 engine::Task GameController::OpenWinPopUp(bool hiddenCoins) {
@@ -395,11 +401,49 @@ void GameController::StaticRewardClosed(const GEvent_ChestPopUp_Closed&) {
 }
 
 void GameController::LevelFinished_MatchMaking() {
+  const auto session = currentSession();
+  // The end of a stage is handled once, like that of any level.
+  if (session && (session->NewSession || session->FinishedSession)) return;
   GameStartedFirstTime = false;
   AdManager::Banner_Hide();
-  LevelFinished_MatchMaking_Base();
+  if (session) FillWinTexts(*session);
+  const MMResults results = LevelFinished_MatchMaking_Base();
   if (myTM) myTM->Timer_Pause();
   SetBlocker(true);
+  Start(OpenMatchResult(results));
+}
+
+engine::Task GameController::OpenMatchResult(MMResults results) {
+  co_await engine::Seconds(0.3f);
+  if (results.isLastStageOfMatch) {
+    NewEndMatchPopUp::ScoreWon = results.Score[0];
+    NewEndMatchPopUp::OnPopUpClose.Remove(this, &GameController::post_MatchCompletedPopUp);
+    NewEndMatchPopUp::OnPopUpClose.Add(this, &GameController::post_MatchCompletedPopUp);
+    MatchCompletedPopUp::DoOnClose.Remove(this, &GameController::post_MatchCompletedPopUp);
+    MatchCompletedPopUp::DoOnClose.Add(this, &GameController::post_MatchCompletedPopUp);
+    PopUp_Template::ShowAdvancedPopUp(PopUp::MATCH_COMPLETED_POPUP);
+  } else {
+    StageWinPopUp::ScoreWon = results.Score[0];
+    StageWinPopUp::OnPopUpClose.Remove(this, &GameController::post_StageWinPopUp);
+    StageWinPopUp::OnPopUpClose.Add(this, &GameController::post_StageWinPopUp);
+    PopUp_Template::ShowAdvancedPopUp(PopUp::STAGEWIN_ADV_POPUP);
+  }
+}
+
+void GameController::post_MatchCompletedPopUp() {
+  NewEndMatchPopUp::OnPopUpClose.Remove(this, &GameController::post_MatchCompletedPopUp);
+  MatchCompletedPopUp::DoOnClose.Remove(this, &GameController::post_MatchCompletedPopUp);
+  Change_FG(true, 0.3f, [this](float) {
+    for (const auto& object : MMObjectsToDisable) {
+      if (object) object->SetActive(false);
+    }
+    PopUp_Template::ShowAdvancedPopUp(PopUp::MULTIPLAYER_POPUP);
+  });
+}
+
+void GameController::post_StageWinPopUp() {
+  StageWinPopUp::OnPopUpClose.Remove(this, &GameController::post_StageWinPopUp);
+  Change_FG(true, 0.3f, [this](float) { Post_LevelFinished(); });
 }
 
 // Back, settings and interruptions.

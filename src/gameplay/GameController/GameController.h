@@ -16,6 +16,7 @@ class TimerManager;
 struct GEvent_Game_TimerStateChanged;
 struct GEvent_PopUpRoulette_Closed;
 struct GEvent_ChestPopUp_Closed;
+class LevelSession;
 
 /// This game's controller of the game scene.
 class GameController : public GameController_Template {
@@ -86,6 +87,12 @@ class GameController : public GameController_Template {
   void RouletteClosed(const GEvent_PopUpRoulette_Closed& event);
   void StaticRewardClosed(const GEvent_ChestPopUp_Closed& event);
   engine::Task OpenWinPopUp(bool hiddenCoins);
+  /// What the win pop-up shows of the level: its heading, the words found and the time.
+  void FillWinTexts(const LevelSession& session);
+  /// The result of a stage of a match, a moment after its end.
+  engine::Task OpenMatchResult(MMResults results);
+  void post_MatchCompletedPopUp();
+  void post_StageWinPopUp();
 
   // The steps of the check list.
   void Check_CloseWin(GCCheckParameters parameters);

@@ -9,6 +9,7 @@
 #include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_RadaLink.h"
 #include "GameFlow/GameFlow_Template.h"
+#include "GameFlow/Multiplayer/LevelSession_Multiplayer.h"
 #include "core/Trace.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/References.h"
@@ -359,11 +360,16 @@ void GameController_Template::Offline_AfterLoseBehaviour() {
 GameController_Template::MMResults GameController_Template::LevelFinished_MatchMaking_Base() {
   MMResults results;
   const auto session = currentSession();
+  if (session) session->FinishedSession = true;
   results.playerWon = session && session->PlayerWon();
-  // Match sessions arrive with matches; until then every session is a plain one.
-  Trace::LogError(
-      "GF: Current Session no es del tipo 'Multiplayer', ha habido alguna discordancia con la "
-      "bool IsMatchMaking?");
+  if (const auto stage = std::dynamic_pointer_cast<LevelSession_Multiplayer>(session)) {
+    results.Score = stage->CalculateScore(results.playerWon);
+  } else {
+    Trace::LogError(
+        "GF: Current Session no es del tipo 'Multiplayer', ha habido alguna discordancia con la "
+        "bool IsMatchMaking?");
+  }
+  // A match is played one stage to a scene: every stage ends as the last one.
   results.isLastStageOfMatch = true;
   PlayerFinished_MatchMakingStage();
   return results;
