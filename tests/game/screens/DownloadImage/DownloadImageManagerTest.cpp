@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "core/Modules/ZelkorController.h"
 #include "engine/graphics/ImageFiles.h"
 #include "engine/objects/Object.h"
 #include "game/GameTest.h"
+#include "platform/Files.h"
 #include "screens/DownloadImage/DownloadImageManager.h"
 #include "screens/DownloadImage/DownloadImageManagerInitializer.h"
 #include "screens/ImageDictionary/ImageDictionary.h"
@@ -24,6 +26,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 std::string Png(int width, int height) {
   return engine::EncodePng(engine::Bitmap(width, height, {40, 120, 200, 255}));
@@ -45,6 +48,28 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
   }
   return files;
 }
+
+/// The path as the cache's warnings write it.
+std::string Backslashed(const fs::path& path) {
+  std::string text = path.string();
+  std::ranges::replace(text, '/', '\\');
+  return text;
+}
+
+/// The disk, whose reads fail while `failing` holds.
+class FlakyFiles final : public platform::Files {
+ public:
+  std::optional<std::string> Read(const fs::path& path) override {
+    if (failing) throw std::system_error(std::make_error_code(std::errc::io_error), path.string());
+    return native_->Read(path);
+  }
+  void Write(const fs::path& path, std::string_view bytes) override { native_->Write(path, bytes); }
+
+  bool failing = true;
+
+ private:
+  std::unique_ptr<platform::Files> native_ = platform::Files::MakeNative();
+};
 
 /// A manager of its own, and what its two events say.
 class PhotosTest : public GameTest {
@@ -126,7 +151,8 @@ TEST_F(PhotosOverLoopbackTest, APhotoIsDownloadedOnceAndThenReadFromTheCache) {
   EXPECT_EQ(atlasUpdates, 1);
   EXPECT_EQ(SizeOf(manager.GetImage("bo")), (engine::Vec2{6, 4}));
   EXPECT_EQ(SizeOf(manager.GetAtlasImageAsync("bo", server.Url("/bo.png"))), (engine::Vec2{6, 4}));
-  EXPECT_THAT(server.Requests(), ElementsAre("/ana.png", "/bo.png"));
+  // The two downloads ran side by side, so either may have reached the server first.
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre("/ana.png", "/bo.png"));
 }
 
 TEST_F(PhotosOverHeldHttpTest, ABurstOfAtlasLoadsEndsInOnePackingAfterTheLastDownload) {
@@ -304,8 +330,37 @@ TEST_F(PhotosOverHeldHttpTest, AFailedSaveStillShowsThePhoto) {
   RunFrames(2);
   EXPECT_THAT(loaded, ElementsAre("ana"));
   EXPECT_EQ(SizeOf(manager.GetImage("ana")), (engine::Vec2{4, 2}));
-  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Directory does not exist"),
-                                     HasSubstr("Failed To Save Data to: "), HasSubstr("Error: ")));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(HasSubstr("Directory does not exist"),
+                          HasSubstr("Failed To Save Data to: " + Backslashed(CacheFile("ana"))),
+                          HasSubstr("Error: ")));
+}
+
+TEST_F(PhotosOverHeldHttpTest, ACacheFileThatCannotBeReadIsNeitherPackedNorDownloadedOver) {
+  fs::create_directories(CacheFile("ana").parent_path());
+  std::ofstream(CacheFile("ana"), std::ios::binary) << Png(4, 4);
+  std::ofstream(CacheFile("bo"), std::ios::binary) << Png(4, 4);
+  auto& files = platform::Files::Replace<FlakyFiles>();
+  DownloadImageManager& manager = NewManager();
+  manager.GetImageAsync("ana", "https://photos.example/ana.png", "anonimo64");
+  EXPECT_EQ(manager.GetAtlasImageAsync("bo", "https://photos.example/bo.png"), placeholder);
+  RunFrames(3);
+  files.failing = false;
+  EXPECT_TRUE(http.requests.empty());
+  EXPECT_THAT(loaded, IsEmpty());
+  EXPECT_EQ(atlasUpdates, 1) << "the batch ends all the same";
+  EXPECT_EQ(manager.GetImage("ana"), placeholder);
+  EXPECT_EQ(manager.GetImage("bo"), placeholder);
+  EXPECT_THAT(TakeLog(),
+              ElementsAre(HasSubstr("Failed To Load Data from: " + Backslashed(CacheFile("ana"))),
+                          HasSubstr("Error: "),
+                          HasSubstr("Failed To Load Data from: " + Backslashed(CacheFile("bo"))),
+                          HasSubstr("Error: ")));
+
+  // Once the disk reads again, the same files serve.
+  manager.GetImageAsync("ana", "https://photos.example/ana.png", "anonimo64");
+  EXPECT_THAT(loaded, ElementsAre("ana"));
+  EXPECT_EQ(SizeOf(manager.GetImage("ana")), (engine::Vec2{4, 4}));
 }
 
 TEST_F(PhotosOverHeldHttpTest, ADestroyedManagerLeavesNothingRunning) {

@@ -132,5 +132,25 @@ TEST_F(SearchScreenUITest, APhotoToDownloadIsShownOnceItIsPacked) {
   EXPECT_TRUE(DownloadImageManager::OnImageLoaded.Empty()) << "a hidden screen waits for nothing";
 }
 
+TEST_F(SearchScreenUITest, AScreenDestroyedWhileItsPhotoDownloadsIsLeftAlone) {
+  auto& flow = engine::Object::Create("Flow").Add<GameFlow>();
+  flow.Profile = std::make_shared<Profile>();
+  flow.Profile->User = User("me", "Marta", "https://photos.example/me.png");
+  screen.Initialize(flow.Profile->User);
+  screen.OnMatchDataChange(MatchAgainst(User("op", "Zoe", "https://photos.example/zoe.png")));
+  screen.Initialize(flow.Profile->User);
+  ASSERT_EQ(http.requests.size(), 3u);
+  screen.Owner().Destroy();
+  RunFrames();
+  EXPECT_TRUE(DownloadImageManager::OnImageLoaded.Empty()) << "nobody waits any more";
+
+  // The photos still arrive and are packed, and the dots no longer run.
+  for (int i = 0; i < 3; ++i) http.Answer({.body = engine::EncodePng(engine::Bitmap(5, 3))});
+  RunSeconds(1);
+  EXPECT_EQ(DownloadImageManager::i()->GetImage("me")->Size(), (engine::Vec2{5, 3}));
+  EXPECT_EQ(DownloadImageManager::i()->GetImage("op")->Size(), (engine::Vec2{5, 3}));
+  TakeLog();  // the cache folder is made
+}
+
 }  // namespace
 }  // namespace game
