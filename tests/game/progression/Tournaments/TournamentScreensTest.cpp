@@ -186,6 +186,33 @@ TEST_F(EndTournamentPopUpTest, APrizeIsGivenThroughTheChestOnceAndItsCloseCloses
   EXPECT_EQ(store.GetCurrency("Money"), before + 50);
 }
 
+TEST_F(EndTournamentPopUpTest,
+       HiddenWhileTheChestIsOpenItStopsWaitingAndTheNextOpeningClosesAgain) {
+  PopUp_Template::ShowAdvancedPopUp("EndTournamentPopUp");
+  auto& popUp =
+      dynamic_cast<EndTournamentPopUp&>(*PopUp_Template::GetAdvancedPopUp("EndTournamentPopUp"));
+  EXPECT_FALSE(popUp.Interactable()) << "not while it comes in";
+  popUp.prize = 20;
+  popUp.currency = "Money";
+  RunSeconds(1);
+  EXPECT_TRUE(popUp.Interactable());
+  popUp.ClosePopUp();
+  RunSeconds(1);
+  EXPECT_EQ(chests, 1);
+  popUp.Owner().SetActive(false);
+  RunSeconds(10);
+  EXPECT_FALSE(IsOpen("ChestPopUp"));
+  // The chest's close no longer reaches it: nothing starts to close the hidden pop-up.
+  EXPECT_EQ(closed, 0);
+  EXPECT_TRUE(popUp.Interactable());
+
+  Open(0).ClosePopUp();
+  RunSeconds(1);
+  EXPECT_FALSE(popUp.Owner().IsActive());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(chests, 1);
+}
+
 TEST_F(EndTournamentPopUpTest, ThePrizeCountsUpToItsAmountAndNoPrizeHidesIt) {
   EndTournamentPopUp& popUp = Open(0);
   popUp.position = 1;

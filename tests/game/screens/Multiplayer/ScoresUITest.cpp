@@ -140,6 +140,13 @@ TEST_F(ScoresUITest, APhotoComesFromTheUserTheDownloadsOrThePlaceholder) {
   Row().photo->sprite = own;
   DownloadImageManager::OnAtlasUpdated.Emit();
   EXPECT_EQ(Row().photo->sprite, own);
+  // Nor does a hidden one.
+  Row().Owner().SetActive(true);
+  Row().Initialize(&user, 0, false);
+  Row().Owner().SetActive(false);
+  Row().photo->sprite = own;
+  DownloadImageManager::OnAtlasUpdated.Emit();
+  EXPECT_EQ(Row().photo->sprite, own);
 }
 
 }  // namespace
