@@ -117,7 +117,10 @@ MatchUI* ReclaimMatchesUI::MakeRow() {
 
 void ReclaimMatchesUI::PrecreateRows(int count) {
   for (int i = 0; i < count; ++i) {
-    if (MatchUI* row = MakeRow()) row->Clear();
+    MatchUI* row = MakeRow();
+    if (!row) return;
+    row->Clear();
+    matches_InUse.emplace_back(row);
   }
 }
 

@@ -38,8 +38,11 @@ class ReclaimMatchesUI : public engine::Component {
   void Initialize(std::vector<std::shared_ptr<MatchData>> list, std::function<void()> callback);
   /// Counts the score to `target` over `time` seconds, then calls back.
   engine::Task AnimateScore(float time, int target, std::function<void()> callback);
-  /// Makes `count` rows ahead of need.
-  void PrecreateRows(int count);
+  /// Rows made ahead of need by `PrecreateRows`.
+  static constexpr int kPrecreatedRows = 10;
+  /// Makes `count` hidden rows ahead of need and counts them as shown, so that the next list
+  /// hands them out again.
+  void PrecreateRows(int count = kPrecreatedRows);
 
   void ListFields(engine::FieldList& list) override;
 

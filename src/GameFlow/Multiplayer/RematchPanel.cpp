@@ -58,18 +58,18 @@ void RematchPanel::Initialize(std::shared_ptr<MatchData> match, bool hasRemainin
     Say(acceptBtnText, "<PLAY>");
     if (declineBtn) declineBtn->Owner().SetActive(true);
     Say(opponentText, "<REMATCH_DES>", {OpponentName(*match_)});
-    rematchAction = [this] {
+    rematchAction = [this, match = match_] {
       if (!platform::Device::Current().reachable) {
         Toast::ShowToast(Localization::Translate("<NET_ERROR>"));
         return;
       }
-      Request<GEvent_Multiplayer_Accept_Rematch_Request>(match_,
+      Request<GEvent_Multiplayer_Accept_Rematch_Request>(match,
                                                          "Multiplayer: Accepting Rematch Request");
       ShowLoading(true);
     };
-    declineRematchAction = [this] {
+    declineRematchAction = [this, match = match_] {
       ShowLoading(true);
-      Request<GEvent_Multiplayer_Decline_Rematch_Request>(match_,
+      Request<GEvent_Multiplayer_Decline_Rematch_Request>(match,
                                                           "Multiplayer: Declining Rematch Request");
     };
   } else if (hasRemaining) {
@@ -88,9 +88,9 @@ void RematchPanel::Initialize(std::shared_ptr<MatchData> match, bool hasRemainin
     } else {
       Say(opponentText, "<NO_REMATCH_DES>");
     }
-    rematchAction = [this] {
+    rematchAction = [this, match = match_] {
       ShowLoading(true);
-      Request<GEvent_Multiplayer_Send_Rematch_Request>(match_,
+      Request<GEvent_Multiplayer_Send_Rematch_Request>(match,
                                                        "Multiplayer: Sending Rematch Request");
     };
   }

@@ -27,7 +27,8 @@ class RematchPanel : public engine::Component {
   engine::Handle<LocalizationText> acceptBtnText;
   engine::Handle<TButton> acceptBtn;
   engine::Handle<TButton> declineBtn;
-  /// What the two buttons do for the match shown; kept from the last opening that set them.
+  /// What the two buttons do; each keeps the match of the opening that set it, since an opening
+  /// that sets none leaves them as they were.
   std::function<void()> rematchAction;
   std::function<void()> declineRematchAction;
   /// Run once the panel has gone; the opener sets it after Initialize.

@@ -58,5 +58,18 @@ TEST_F(MatchEndTest, TheEndOfAStageShowsTheMatchResultAndItsCloseLeavesForTheMat
   TakeLog();  // the match pop-up that it opens is not in the game yet
 }
 
+TEST_F(MatchEndTest, AMatchEndOnAnotherKindOfSessionIsReportedAndScoresNothing) {
+  Flow().CurrentSession = MakeSession(3);
+  NewEndMatchPopUp::ScoreWon = 9;
+  Controller().LevelFinished();
+  EXPECT_THAT(
+      TakeLog(),
+      testing::Contains(testing::HasSubstr("GF: Current Session no es del tipo 'Multiplayer'")));
+  RunSeconds(0.5);
+  EXPECT_TRUE(PopUp_Template::IsAdvancedPopUpActive(PopUp::MATCH_COMPLETED_POPUP));
+  EXPECT_EQ(NewEndMatchPopUp::ScoreWon, 0);
+  TakeLog();
+}
+
 }  // namespace
 }  // namespace game

@@ -305,6 +305,18 @@ TEST_F(RematchTest, AFinishedMatchOffersARematchOnlyToAnOpponentWhoAllowsOne) {
   TakeLog();
 }
 
+TEST_F(RematchTest, AnOpeningThatSetsNoActionKeepsTheLastOneWithItsOwnMatch) {
+  auto open = std::make_shared<MatchData>("first", "EN", Finished(0, 0)->Opponent(), nullptr,
+                                          MatchState::OPEN, true);
+  Panel().Initialize(open, false);
+  Panel().Initialize(Finished(2, 4), true);  // another match with this player is pending
+  platform::Device::Current().reachable = true;
+  Panel().Rematch();
+  Panel().DeclineRematch();
+  EXPECT_THAT(sent, ElementsAre("accept first", "decline first"));
+  TakeLog();
+}
+
 // The reclaim list.
 
 TEST_F(MatchScreensTest, TheReclaimListGoesThroughLostAndWonMatchesReusingItsRows) {
@@ -340,6 +352,20 @@ TEST_F(MatchScreensTest, TheReclaimListGoesThroughLostAndWonMatchesReusingItsRow
   list.Initialize({}, [&] { ++done; });
   RunSeconds(3.1);
   EXPECT_EQ(done, 3);
+  TakeLog();
+}
+
+TEST_F(MatchScreensTest, RowsMadeAheadOfNeedAreHandedOutByTheNextList) {
+  LoadObjects(R"({"name": "Reclaim", "template": "multiplayer/ReclaimMatchesUI"})");
+  auto& list = At<ReclaimMatchesUI>("Reclaim");
+  list.PrecreateRows();
+  EXPECT_EQ(list.matches_InUse.size(), 10u);
+  EXPECT_EQ(list.matchUIPool.size(), 10u);
+  for (const auto& row : list.matches_InUse) EXPECT_FALSE(row->Owner().IsActive());
+  list.Initialize({Finished(1, 3), Finished(0, 2)}, {});
+  RunSeconds(2);
+  EXPECT_EQ(list.matches_InUse.size(), 2u);
+  EXPECT_EQ(list.matchUIPool.size(), 10u) << "no row is made while a made one is free";
   TakeLog();
 }
 
