@@ -119,7 +119,7 @@ TEST_P(MultiplayerPopUpJourney, EveryPartOfThePopUpReadsWell) {
     popUp.rematchPanel->Initialize(Match("Kenji", 2, 0, MatchState::OPEN, true), false);
     player.Run(1);
     Looked(player, "mp-rematch");
-    player.TapButton("Rematch/SafeArea/Card/Close");
+    player.TapButton("RematchPanel/SafeArea/Card/Close");
     player.Run(1);
 
     popUp.ReclaimMatches({Match("Marta", 6, 2), Match("Jonas", 1, 5)});

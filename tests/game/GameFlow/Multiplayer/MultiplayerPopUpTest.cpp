@@ -240,17 +240,17 @@ TEST_F(MultiplayerPopUpTest, CollectedMatchesAreShownOnTheMatchesTabThenTheLeade
   PopUp().Interactable = false;
   PopUp().ReclaimMatches({});
   EXPECT_TRUE(PopUp().Interactable);
-  EXPECT_FALSE(Shown("Reclaim"));
+  EXPECT_FALSE(Shown("ReclaimList"));
   EXPECT_TRUE(Shown((std::string(kCard) + "Board").c_str()));
 
   auto won = Match("w", Rival("a"));
   won->SetUserScore(5);
   won->SetOpponentScore(2);
   PopUp().ReclaimMatches({won, Match("l", Rival("b"))});
-  EXPECT_TRUE(Shown("Reclaim"));
+  EXPECT_TRUE(Shown("ReclaimList"));
   EXPECT_TRUE(Shown((std::string(kCard) + "Matches").c_str()));
   RunSeconds(6);
-  EXPECT_FALSE(Shown("Reclaim"));
+  EXPECT_FALSE(Shown("ReclaimList"));
   EXPECT_TRUE(Shown((std::string(kCard) + "Board").c_str()));
   EXPECT_FALSE(Shown((std::string(kCard) + "Matches").c_str()));
 }
@@ -266,9 +266,9 @@ TEST_F(MultiplayerPopUpTest, ARematchAcceptedClosesForTheGameAndADeclinedOneStay
       this, [&](const GEvent_Multiplayer_Decline_Rematch_Request& e) {
         sent.push_back("decline " + e.MatchData->ID());
       });
-  auto& panel = At<RematchPanel>("Pop/Rematch");
+  auto& panel = At<RematchPanel>("Pop/RematchPanel");
   const auto press = [](const std::string& path) {
-    At<TButton>("Pop/Rematch/SafeArea/Card/" + path).OnClick_Event->Emit();
+    At<TButton>("Pop/RematchPanel/SafeArea/Card/" + path).OnClick_Event->Emit();
   };
 
   panel.Initialize(Match("open", Rival("b"), MatchState::OPEN, true), false);
@@ -277,7 +277,7 @@ TEST_F(MultiplayerPopUpTest, ARematchAcceptedClosesForTheGameAndADeclinedOneStay
   EXPECT_THAT(sent, ElementsAre("decline open"));
   panel.OnCompletedNotification();
   RunSeconds(1);
-  EXPECT_FALSE(Shown("Rematch"));
+  EXPECT_FALSE(Shown("RematchPanel"));
   EXPECT_TRUE(At("Pop").IsActive()) << "a declined match leaves the pop-up open";
 
   panel.Initialize(Match("open", Rival("b"), MatchState::OPEN, true), false);
