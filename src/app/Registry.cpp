@@ -34,6 +34,7 @@
 #include "GameFlow/Multiplayer/RematchPanel.h"
 #include "GameFlow/Multiplayer/TopPanelUIMatch.h"
 #include "GameFlow/Multiplayer/ZelkorMultiplayerInitializer.h"
+#include "GameFlow/Multiplayer/ZelkorMultiplayerPopUp.h"
 #include "GameFlow/RadaLink/OpenRadaLink.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
@@ -322,6 +323,7 @@ void RegisterTypes() {
   Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
   Types::Register<MatchUI, NewEndMatchPopUp, StageWinPopUp, MatchCompletedPopUp, TopPanelUIMatch,
                   RematchPanel, ReclaimMatchesUI>();
+  Types::Register<ZelkorMultiplayerPopUp>();
 
   // daily
   Types::Register<NotificationSettings, RateCheckModulesSettings>();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/Multiplayer/LevelSession_Multiplayer.h"
@@ -46,8 +47,13 @@ std::shared_ptr<MatchData> Match(const char* rival, int user, int opponent, bool
   return match;
 }
 
+// By the name of the row itself: other screens hold objects of the same names.
 game::MatchUI& Row(const char* name) {
-  return *engine::World::FindNamed(name, engine::Search::IncludeInactive)->Get<game::MatchUI>();
+  for (game::MatchUI* row :
+       engine::World::FindAll<game::MatchUI>(engine::Search::IncludeInactive)) {
+    if (row->Owner().name == name) return *row;
+  }
+  throw std::runtime_error(std::string("no match row ") + name);
 }
 
 class MatchScreensJourney : public Journey {

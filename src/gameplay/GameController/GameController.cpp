@@ -10,6 +10,7 @@
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "GameFlow/Multiplayer/MatchResultPopUps.h"
+#include "GameFlow/Multiplayer/ZelkorMultiplayerPopUp.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "core/Trace.h"
 #include "daily/DailyGift/DailyGiftChecker.h"
@@ -437,6 +438,10 @@ void GameController::post_MatchCompletedPopUp() {
     for (const auto& object : MMObjectsToDisable) {
       if (object) object->SetActive(false);
     }
+    ZelkorMultiplayerPopUp::DoOnClose.Clear();
+    ZelkorMultiplayerPopUp::DoOnClose.Add(this,
+                                          [this] { GameController_Template::PlayerBackToMenu(); });
+    ZelkorMultiplayerPopUp::NoFinalClose = true;
     PopUp_Template::ShowAdvancedPopUp(PopUp::MULTIPLAYER_POPUP);
   });
 }
