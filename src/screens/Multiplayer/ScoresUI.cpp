@@ -47,7 +47,11 @@ void ScoresUI::Initialize(const ZelkorUser& user, bool, bool loadPhoto) {
 
 void ScoresUI::SetUser(const ZelkorUser& user, bool loadPhoto) {
   userID = user.UserId;
-  if (username) username->text = user.Username;
+  if (username) {
+    // Names come from other players: shown as they are, never read as markup.
+    username->richText = false;
+    username->text = user.Username;
+  }
   if (!photo) return;
   if (!loadPhoto || user.UserId.empty()) {
     photo->sprite = ImageDictionary::GetImage(kNoPhoto);

@@ -26,6 +26,13 @@ void SetText(const engine::Handle<engine::Text>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
+/// A player's name is shown as it is, never read as markup.
+void SetName(const engine::Handle<engine::Text>& label, std::string name) {
+  if (!label) return;
+  label->richText = false;
+  label->text = std::move(name);
+}
+
 }  // namespace
 
 void SearchScreenUI::Initialize(const std::optional<ZelkorUser>& user) {
@@ -81,7 +88,8 @@ void SearchScreenUI::ListFields(engine::FieldList& list) {
 void SearchScreenUI::OnDisabled() { DownloadImageManager::OnImageLoaded.RemoveAll(this); }
 
 void SearchScreenUI::SetUserData(const std::optional<ZelkorUser>& user) {
-  SetText(userName, user ? user->Username : std::string());
+  SetName(userName, user && !user->Username.empty() ? user->Username
+                                                    : Localization::Translate("<MATCH_YOU>"));
   if (user) {
     ShowPhoto(userImg.Get(), *user, false);
   } else if (userImg) {
@@ -95,7 +103,7 @@ void SearchScreenUI::SetOpponentData(const std::shared_ptr<ZelkorUser>& opponent
     SetText(opponentName, Localization::Translate("<SEARCH_OPPONENT>"));
     return;
   }
-  SetText(opponentName, opponent->Username);
+  SetName(opponentName, opponent->Username);
   ShowPhoto(opponentImg.Get(), *opponent, true);
 }
 

@@ -82,7 +82,7 @@ TEST_F(SearchScreenUITest, ASearchShowsThePlayerAndRunsTheDotsInPlaceOfTheOppone
   // A new search starts the dots again, and without a record the player is the placeholder.
   screen.Initialize(std::nullopt);
   EXPECT_EQ(screen.opponentName->text, ".");
-  EXPECT_EQ(screen.userName->text, "");
+  EXPECT_EQ(screen.userName->text, Localization::Translate("<MATCH_YOU>"));
   EXPECT_EQ(screen.userImg->sprite, anonymous);
   EXPECT_THAT(NamesOver(0.5), ElementsAre(".", ".."));
 }
@@ -150,6 +150,14 @@ TEST_F(SearchScreenUITest, AScreenDestroyedWhileItsPhotoDownloadsIsLeftAlone) {
   EXPECT_EQ(DownloadImageManager::i()->GetImage("me")->Size(), (engine::Vec2{5, 3}));
   EXPECT_EQ(DownloadImageManager::i()->GetImage("op")->Size(), (engine::Vec2{5, 3}));
   TakeLog();  // the cache folder is made
+}
+
+TEST_F(SearchScreenUITest, NamesAreShownAsTheyAreAndAPlayerWithoutOneIsYou) {
+  screen.Initialize(User("me", ""));
+  EXPECT_EQ(screen.userName->text, Localization::Translate("<MATCH_YOU>"));
+  screen.OnMatchDataChange(MatchAgainst(User("them", "<b>Jo</b>")));
+  EXPECT_EQ(screen.opponentName->text, "<b>Jo</b>");
+  EXPECT_FALSE(screen.opponentName->richText);
 }
 
 }  // namespace
