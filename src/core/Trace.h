@@ -11,6 +11,27 @@
 
 namespace game {
 
+#ifdef __cpp_lib_source_location
+using TraceCaller = std::source_location;
+#else
+/// The place of a call, for compilers whose standard library lacks std::source_location (the
+/// analysis tools' among them).
+struct TraceCaller {
+  static constexpr TraceCaller current(const char* file = __builtin_FILE(),
+                                       const char* function = __builtin_FUNCTION(),
+                                       unsigned line = __builtin_LINE()) {
+    return {file, function, line};
+  }
+  constexpr const char* file_name() const { return file; }
+  constexpr const char* function_name() const { return function; }
+  constexpr unsigned line() const { return number; }
+
+  const char* file = "";
+  const char* function = "";
+  unsigned number = 0;
+};
+#endif
+
 /// An error that was logged, with the place that logged it.
 class TraceException : public std::runtime_error {
  public:
@@ -27,7 +48,7 @@ class TraceException : public std::runtime_error {
 /// them once the service gate has opened.
 class Trace {
  public:
-  using Caller = std::source_location;
+  using Caller = TraceCaller;
 
   /// A text in which "{0}", "{1}"... stand for arguments, and the place where it is written.
   struct Format {

@@ -15,7 +15,7 @@
 namespace game {
 
 class RemoteConfig_Profile;
-struct RC_RawString_RCSettings;
+class RC_RawString_RCSettings;
 
 /// Keeps the models of the remote configuration: first those that the last run saved, and then,
 /// once a fetch has ended, those built from the client's values.
