@@ -11,6 +11,7 @@
 #include "GameFlow/GameFlow_CustomGame.h"
 #include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/Splash/Canvas_Template.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Profile/LevelProfile.h"
 #include "core/Trace.h"
@@ -47,6 +48,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   LoadSession();
   LoadProfile();
   CheckDiscrepancy();
+  if (const auto canvas = Canvas_Template::i()) canvas->StartSplashAnimation();
   if (Profile->NewProfile) FirstInit();
   if (callback) callback();
 }
