@@ -60,7 +60,7 @@ void GameFlow_Challenge::AppendHistory(game::Profile& profile, const LevelSessio
 }
 
 void GameFlow_Challenge::FinishSession(bool discardOldSession) {
-  GEvent_GF_OnBeforeFinishSession(GameType::Calendar).FireEvent();
+  GameFlow_Template::FireOnBeforeFinishSession(GameType::Calendar);
   // A session that never started has nothing to merge or store: only the events tell of it.
   if (!ChallengeSession()->NewSession) {
     if (discardOldSession) {
@@ -69,7 +69,7 @@ void GameFlow_Challenge::FinishSession(bool discardOldSession) {
       SessionDispose();
     }
   }
-  GEvent_GF_OnAfterFinishSession(GameType::Calendar).FireEvent();
+  GameFlow_Template::FireOnAfterFinishSession(GameType::Calendar);
   // Every way leaves a new session, which is kept in the file at once.
   SaveSession();
 }
@@ -91,7 +91,7 @@ void GameFlow_Challenge::GoToChallenge(int CalLevelID, int year, LoadingMode loa
   Trace::Log(
       "GF: GoToChallenge llamado: Iniciando nueva sesión de RETO y cargando siguiente nivel...");
   if (ChallengeSession()->NewSession) {
-    GEvent_GF_PlayerGoesIntoNewSession(GameType::Calendar).FireEvent();
+    GameFlow_Template::FireOnPlayerGoesIntoNewSession(GameType::Calendar);
     ChallengeSession()->StartSession(CalLevelID, year, CHALLENGE_GAME_SCENE);
     SaveSession();
     if (const auto player = profile()) ++player->amountOfChallengesPlayed;

@@ -55,7 +55,7 @@ void GameFlow_CustomGame::GoToNewCustomGame(int Diff) {
     CustomSession()->StartSession_Custom(Diff, CUSTOM_GAME_SCENE);
     if (player) ++player->amountOfCustomGamesPlayed;
     SaveSession();
-    GEvent_GF_PlayerGoesIntoNewSession(GameType::Custom).FireEvent();
+    GameFlow_Template::FireOnPlayerGoesIntoNewSession(GameType::Custom);
   }
   if (auto* flow = GF()) flow->ChangeScene(CUSTOM_GAME_SCENE, LoadingMode::Sync);
 }

@@ -90,7 +90,7 @@ void GameFlow_Phrase::GoToNewPhraseGame(LoadingMode loadingMode) {
     }
     if (const auto player = profile()) ++player->amountOfPhrasesPlayed;
     SaveSession();
-    GEvent_GF_PlayerGoesIntoNewSession(GameType::Phrase).FireEvent();
+    GameFlow_Template::FireOnPlayerGoesIntoNewSession(GameType::Phrase);
   }
   if (auto* flow = GF()) flow->ChangeScene(PHRASE_GAME_SCENE, loadingMode);
 }

@@ -14,9 +14,9 @@ void GameFlow_RadaLink::SessionDiscard() {
 }
 
 void GameFlow_RadaLink::FinishSession() {
-  GEvent_GF_OnBeforeFinishSession(GameType::RadaLink).FireEvent();
+  GameFlow_Template::FireOnBeforeFinishSession(GameType::RadaLink);
   SessionDiscard();
-  GEvent_GF_OnAfterFinishSession(GameType::RadaLink).FireEvent();
+  GameFlow_Template::FireOnAfterFinishSession(GameType::RadaLink);
 }
 
 void GameFlow_RadaLink::GoToRadaLink(const std::string& senderUsername,
@@ -24,7 +24,7 @@ void GameFlow_RadaLink::GoToRadaLink(const std::string& senderUsername,
   GameFlow_Template::SetGameType(GameType::RadaLink);
   FinishSession();
   Trace::Log("GF: GoToRadaLink llamado: Iniciando nueva sesión de RadaLink...");
-  GEvent_GF_PlayerGoesIntoNewSession(GameType::RadaLink).FireEvent();
+  GameFlow_Template::FireOnPlayerGoesIntoNewSession(GameType::RadaLink);
   RadaLinkData link;
   link.senderUsername = senderUsername;
   link.puzzleSignature = puzzleSignature;

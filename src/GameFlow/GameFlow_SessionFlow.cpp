@@ -47,13 +47,13 @@ void GameFlow_SessionFlow::FinishLikeNormalGame(bool discardOldSession) {
   auto& session = Session();
   if (!session->NewSession && !session->FinishedSession) session = NewSession();
   if (session->FinishedSession && !session->NewSession) {
-    GEvent_GF_OnBeforeFinishSession(type_).FireEvent();
+    GameFlow_Template::FireOnBeforeFinishSession(type_);
     if (discardOldSession) {
       SessionDiscard(true);
     } else {
       SessionDispose();
     }
-    GEvent_GF_OnAfterFinishSession(type_).FireEvent();
+    GameFlow_Template::FireOnAfterFinishSession(type_);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "GameFlow/GameFlow_CustomGame.h"
 #include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
+#include "GameFlow/Splash/Canvas_Template.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Profile/LevelProfile.h"
 #include "core/Trace.h"
@@ -47,6 +48,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> asset,
   LoadSession();
   LoadProfile();
   CheckDiscrepancy();
+  if (const auto canvas = Canvas_Template::i()) canvas->StartSplashAnimation();
   if (Profile->NewProfile) FirstInit();
   if (callback) callback();
 }
@@ -57,8 +59,8 @@ void GameFlow_Template::LoadProfile() {
     fresh->Currency = currencies->GetInitalCurrency_Dictionary();
   }
   Profile = fresh->Load();
-  if (!Profile->FirstSave) Profile->Save();
   if (VersionCode() != -1 && Profile->VersionCode != VersionCode()) CheckVersion();
+  if (!Profile->FirstSave) Profile->Save();
   // A sale that ran when the game stopped is watched again, and ends on the next tick if it is
   // over.
   Profile->Sale.UpdateSale();
@@ -92,8 +94,22 @@ void GameFlow_Template::OnPauseChanged(bool paused) {
   if (paused) SaveAndQuit();
   if (std::exchange(IgnoreFirstPause, false)) return;
   Trace::Log("APP PAUSE");
-  GEvent_GF_AppPause(paused).FireEvent();
+  FireAppPauseEvent(paused);
 }
+
+void GameFlow_Template::FireOnPlayerGoesIntoNewSession(GameType type) {
+  GEvent_GF_PlayerGoesIntoNewSession(type).FireEvent();
+}
+
+void GameFlow_Template::FireOnBeforeFinishSession(GameType type) {
+  GEvent_GF_OnBeforeFinishSession(type).FireEvent();
+}
+
+void GameFlow_Template::FireOnAfterFinishSession(GameType type) {
+  GEvent_GF_OnAfterFinishSession(type).FireEvent();
+}
+
+void GameFlow_Template::FireAppPauseEvent(bool pause) { GEvent_GF_AppPause(pause).FireEvent(); }
 
 void GameFlow_Template::OnCreated() {
   SingletonPersistant::OnCreated();
@@ -160,7 +176,14 @@ bool GameFlow_Template::IsGameScene(std::string_view sceneName) const {
          CurrentSession->Parameters.SceneName == sceneName;
 }
 
-bool GameFlow_Template::isGameScene() const { return IsGameScene(engine::Scenes::Active()); }
+bool GameFlow_Template::isGameScene() const { return IsGameScene(CurrentScene()); }
+
+const std::string& GameFlow_Template::CurrentScene() { return engine::Scenes::Active(); }
+
+bool GameFlow_Template::IsOtherScene(std::string_view sceneName) const {
+  return sceneName != splashSceneName() && sceneName != menuSceneName() &&
+         sceneName != gameSceneName() && sceneName != levelsMenuSceneName();
+}
 
 // Scenes.
 
@@ -266,7 +289,7 @@ void GameFlow_Template::GoToGame_Internal(int level_id, bool discardOldSession, 
   }
   const std::shared_ptr<LevelSession> session = CurrentSession;
   if (session->NewSession) {
-    GEvent_GF_PlayerGoesIntoNewSession(GameType::Normal).FireEvent();
+    FireOnPlayerGoesIntoNewSession(GameType::Normal);
     session->StartSession(level_id, level_relative, tile, lastLevel);
     session->Save();
   }
@@ -455,13 +478,13 @@ void GameFlow_Template::FinishSession(bool discardOldSession,
   const std::shared_ptr<LevelSession> session = CurrentSession;
   session->LevelFinished = DateTime::Now();
   if (session->FinishedSession && !session->NewSession) {
-    GEvent_GF_OnBeforeFinishSession(GameType::Normal).FireEvent();
+    FireOnBeforeFinishSession(GameType::Normal);
     if (discardOldSession) {
       SessionDiscard(true);
     } else {
       SessionDispose(true, false, WinButton_Reference_Position);
     }
-    GEvent_GF_OnAfterFinishSession(GameType::Normal).FireEvent();
+    FireOnAfterFinishSession(GameType::Normal);
   }
   if (!CurrentSession) CurrentSession = NewSession();
 }

@@ -110,17 +110,66 @@ class GameFlow_Template : public SingletonPersistant<GameFlow_Template> {
   /// Also sets the profile's last game type, in memory.
   static void SetGameType(GameType type);
 
+  // The settings, as the rest of the game reads them.
   float GB_LevelWonThreshold() const { return gameBehaviour->LevelWonThreshold; }
+  WinGameBehaviourEnum GB_WinGameBehaviour() const { return gameBehaviour->WinGameBehaviour; }
+  LoseGameBehaviourEnum GB_LoseGameBehaviour() const { return gameBehaviour->LoseGameBehaviour; }
+  MergeWhenLoseGameBehaviourEnum GB_MergeWhenLoseBehaviour() const {
+    return gameBehaviour->MergeWhenLoseBehaviour;
+  }
+  NextLevelBehaviourEnum GB_NextLevelBehaviour() const { return gameBehaviour->NextLevelBehaviour; }
+  bool GB_UseLevelSelector() const { return gameBehaviour->UseLevelSelector; }
+  bool GB_UseLevelSelector_Debug() const { return gameBehaviour->UseLevelSelector_Debug; }
+  bool GB_UseLevelsMenu() const { return gameBehaviour->UseMenuLevels; }
+  bool GB_UseMenuLevels_Debug() const { return gameBehaviour->UseMenuLevels_Debug; }
+  WinGameBehaviourMenuLevelsEnum GB_WinGameBehaviourMenuLevels() const {
+    return gameBehaviour->WinGameBehaviourMenuLevels;
+  }
+  UnlockTileModeEnum GB_UnlockTileMode() const { return gameBehaviour->UnlockTileMode; }
+  UnlockLevelModeEnum GB_UnlockLevelMode() const { return gameBehaviour->UnlockLevelMode; }
+  int GB_xStars() const { return gameBehaviour->xStars; }
+  bool GB_SaveAbortedLevelsOnHistory() const { return gameBehaviour->SaveAbortedLevelsOnHistory; }
   bool GB_SessionPersists() const { return gameBehaviour->SessionPersists; }
+  bool GB_AutoLevelFinished() const { return gameBehaviour->AutoLevelFinished; }
+  bool GB_PlayButtonTakesToGame() const { return gameBehaviour->PlayButtonTakesToGame; }
+  bool GB_BackButtonTakesToMenu() const { return gameBehaviour->BackButtonTakesToMenu; }
+  bool GB_BackFromGameDiscardsSession() const { return gameBehaviour->BackFromGameDiscardsSession; }
+  ButtonToMapEnum GB_ButtonToMap() const { return gameBehaviour->ButtonToMap; }
+  const std::string& GB_Game_VersionCode() const { return gameBehaviour->Game_VersionCode; }
+  FixProfileSessionDiscrepancy GB_FixProfileSessionDiscrepancy() const {
+    return gameBehaviour->FixDiscrepancy;
+  }
+  EndGameBehaviourSceneLoadEnum GB_EndGame_SceneToLoad() const {
+    return gameBehaviour->EndGame_SceneToLoad;
+  }
+  EndGameBehaviourEnum GB_EndGame_Behaviour() const { return gameBehaviour->EndGame_Behaviour; }
+  bool GB_EndGame_RemoveMapButton() const { return gameBehaviour->EndGame_RemoveMapButton; }
+  bool GB_AvoidMenuScene() const { return gameBehaviour->AvoidMenuScene; }
+  bool GB_Infinite_Levels() const { return gameBehaviour->Infinite_Levels(); }
+
+  // Events of the bus, a new one each time.
+  static void FireOnPlayerGoesIntoNewSession(GameType type);
+  static void FireOnBeforeFinishSession(GameType type);
+  static void FireOnAfterFinishSession(GameType type);
+  static void FireAppPauseEvent(bool pause);
 
   virtual std::string_view splashSceneName() const = 0;
   virtual std::string_view menuSceneName() const = 0;
   virtual std::string_view loadingSceneName() const = 0;
   virtual std::string_view levelsMenuSceneName() const = 0;
   virtual std::string_view gameSceneName() const = 0;
+  /// The engine's active scene.
+  static const std::string& CurrentScene();
+  bool IsSplashScene() const { return CurrentScene() == splashSceneName(); }
+  bool IsMenuScene() const { return CurrentScene() == menuSceneName(); }
+  bool IsLoadingScene() const { return CurrentScene() == loadingSceneName(); }
+  bool IsLevelsMenu() const { return CurrentScene() == levelsMenuSceneName(); }
   bool IsGameScene(std::string_view sceneName) const;
   /// The same for the active scene.
   bool isGameScene() const;
+  /// None of the splash, the menu, the levels menu and the game.
+  bool IsOtherScene(std::string_view sceneName) const;
+  bool isOtherScene() const { return IsOtherScene(CurrentScene()); }
 
  protected:
   /// Sets up a profile that was made in this run, before anything reads it.

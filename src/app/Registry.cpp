@@ -40,6 +40,7 @@
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "GameFlow/RadaLink/RadaLinkRedirects.h"
 #include "GameFlow/RadaLink/RadaLinkWordSlate.h"
+#include "GameFlow/Splash/Canvas_Template.h"
 #include "GameFlow/Splash/ZelkorSplashInitializer.h"
 #include "GameFlow/Splash/ZelkorSplashLoadingTextAnim.h"
 #include "GameFlow/Splash/ZelkorSplashMoreGames.h"
@@ -130,6 +131,7 @@
 #include "screens/DownloadImage/DownloadImageManager.h"
 #include "screens/DownloadImage/DownloadImageManagerInitializer.h"
 #include "screens/ImageDictionary/ImageDictionaryInitializer.h"
+#include "screens/Menu/InGameUIController.h"
 #include "screens/Menu/MenuController.h"
 #include "screens/Multiplayer/ScoresUI.h"
 #include "screens/Multiplayer/SearchScreenUI.h"
@@ -137,6 +139,7 @@
 #include "screens/Particles/ParticleSystemInitializer.h"
 #include "screens/Pause/PauseManager.h"
 #include "screens/Pause/PausePanel.h"
+#include "screens/Settings/LangSlate.h"
 #include "screens/Settings/SettingsPanelController.h"
 #include "screens/SoundCues/SoundPlayer.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
@@ -281,6 +284,7 @@ void RegisterTypes() {
   Types::Register<ParticleManagerSettings, ParticleManager, ParticlePool, TemplateParticle,
                   BeeParticleSize>();
   Types::Register<SoundPlayer, MenuController, SettingsPanelController, PauseManager, PausePanel>();
+  Types::Register<InGameUIController, LangSlate>();
   Types::Register<HiddenButton, UICapsuleScalerMover, calTOButton, MainMenu_v14ButtonSwapper>();
   Types::Register<ScoresUI>();
   Types::Register<Tutorial, TutorialComponent_Label, TutorialComponentBlock,
@@ -320,7 +324,8 @@ void RegisterTypes() {
                   OpenPhraseGame, OpenRadaLink>();
   Types::Register<RadaLinkPopUp, RadaLinkWordSlate, RadaLinkRedirects>();
   Types::Register<RadaLinkSceneReady>();
-  Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim>();
+  Types::Register<ZelkorSplashVideoPlay, ZelkorSplashMoreGames, ZelkorSplashLoadingTextAnim,
+                  Canvas_Template>();
   Types::Register<MatchUI, NewEndMatchPopUp, StageWinPopUp, MatchCompletedPopUp, TopPanelUIMatch,
                   RematchPanel, ReclaimMatchesUI>();
   Types::Register<ZelkorMultiplayerPopUp>();

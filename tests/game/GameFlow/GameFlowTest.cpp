@@ -6,6 +6,7 @@
 #include "GameFlow/GEvent_GF_SceneChange.h"
 #include "GameFlow/GameFlow.h"
 #include "GameFlow/GameFlowEvents.h"
+#include "GameFlow/Splash/Canvas_Template.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Profile/Profile.h"
 #include "engine/objects/Object.h"
@@ -180,6 +181,34 @@ TEST_F(GameFlowTest, ALevelMayBePlayedInASceneOfItsOwn) {
   flow.CurrentSession->StartSession(1, 2025, "Calendar");
   EXPECT_TRUE(flow.IsGameScene("Calendar"));
   EXPECT_FALSE(flow.IsGameScene("Menu"));
+}
+
+TEST_F(GameFlowTest, OtherScenesAreThoseOfNoRouteOfTheFlow) {
+  for (const char* scene : {"Splash", "Menu", "LevelsMenu", "Game"}) {
+    EXPECT_FALSE(flow.IsOtherScene(scene)) << scene;
+  }
+  for (const char* scene : {"Calendar", "LoadingScene", ""}) {
+    EXPECT_TRUE(flow.IsOtherScene(scene)) << scene;
+  }
+}
+
+TEST_F(GameFlowTest, TheSplashCanvasPlaysItsAnimationWhileTheDataLoadsAndSaysWhenItHasEnded) {
+  WriteAsset("animators/SplashCanvas.json", R"({
+    "bools": ["start"],
+    "states": {
+      "Idle": { "when": { "start": "Intro" } },
+      "Intro": { "clip": { "length": 0.5, "events": [["end", "FinishAnimation"]] } }
+    }})");
+  for (const bool animated : {true, false}) {
+    LoadObjects(animated ? R"({ "name": "Canvas", "components": {
+                               "Canvas_Template": {}, "Animator": { "machine": "SplashCanvas" } } })"
+                         : R"({ "name": "Canvas", "components": { "Canvas_Template": {} } })");
+    Canvas_Template::AnimationFinished = !animated;
+    flow.Initialize(flow.gameBehaviour, nullptr);
+    EXPECT_EQ(Canvas_Template::AnimationFinished, !animated) << animated;
+    RunSeconds(0.7);
+    EXPECT_TRUE(Canvas_Template::AnimationFinished) << animated;
+  }
 }
 
 TEST_F(GameFlowTest, ANewPlayerIsOfferedTheRemoteCustomGame) {

@@ -3,6 +3,8 @@
 #include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "daily/Share/Share.h"
+#include "engine/graphics/RawImage.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scenes/Types.h"
 #include "engine/text/Text.h"
 #include "game/GameTest.h"
@@ -183,6 +185,43 @@ TEST_F(PauseManagerTest, TheCoverComesUpAfterTheFrameAndGoesWithTheButtons) {
   RunFrames(2);
   EXPECT_TRUE(At("PausePanel/Panel/Cover").IsActive());
   EXPECT_FALSE(At("PausePanel/Panel/SafeArea").IsActive());
+}
+
+using PausePictureTest = GameTest;
+
+TEST_F(PausePictureTest, WithItsCamerasTheCoverIsThePictureOfTheBoardAsTheBlurRigSawIt) {
+  LoadObjects(R"(
+    {"name": "World", "components": {"Camera": {"main": true}, "Canvas": {"camera": "."}},
+     "children": [{"name": "Board", "anchor": "fill", "components": {"Image": {"color": "#D02020FF"}}}]},
+    {"name": "Rig", "active": false,
+     "components": {"Camera": {"depth": 5, "offscreen": true}, "Canvas": {"camera": "."}},
+     "children": [{"name": "Sharp", "anchor": "fill", "components": {"RawImage": {}}}]},
+    {"name": "Panel", "components": {"Canvas": {"sortingOrder": 500}, "PausePanel": {
+       "PauseObj": "Content", "PauseImage": "Content/Cover", "PauseObjects": "Content/Buttons",
+       "MainCamera": "/World", "BlurCam": "/Rig", "BlurImage": "/Rig/Sharp"}},
+     "children": [{"name": "Content", "children": [
+       {"name": "Cover", "anchor": "fill", "components": {"RawImage": {}}}, {"name": "Buttons"}]}]})");
+  auto& panel = At<PausePanel>("Panel");
+  const auto red = [](const std::shared_ptr<const engine::Texture>& picture) {
+    const engine::Rgba8 middle =
+        picture->Pixels().At(PausePanel::kPictureSize / 2, PausePanel::kPictureSize / 2);
+    return middle.r > 180 && middle.g < 80 && middle.b < 80;
+  };
+  panel.ActivePauseUI(0, false);
+  RunFrames(3);
+  ASSERT_TRUE(panel.text2d && panel.text2d_p);
+  EXPECT_NE(panel.text2d, panel.text2d_p) << "the cover is the rig's picture, not the sharp one";
+  EXPECT_EQ(panel.text2d->Pixels().Width(), PausePanel::kPictureSize);
+  EXPECT_TRUE(red(panel.text2d)) << "the board was pictured";
+  EXPECT_TRUE(red(panel.text2d_p)) << "the rig was shown the board";
+  EXPECT_EQ(At<engine::RawImage>("Panel/Content/Cover").texture, panel.text2d_p);
+  EXPECT_FALSE(At("Rig").IsActive());
+  EXPECT_FALSE(At("Rig/Sharp").IsActive());
+  EXPECT_TRUE(At("Panel/Content/Cover").IsActive());
+  EXPECT_TRUE(At("Panel/Content/Buttons").IsActive());
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  panel.DeactivePauseUI();
+  EXPECT_FALSE(panel.text2d || panel.text2d_p);
 }
 
 }  // namespace
