@@ -80,6 +80,8 @@ TEST_F(AdsTest, InterstitialsComeBetweenLevelsAndNotAgainWithinTheGap) {
     AwaitAd(player);
     EXPECT_EQ(player.Look().scene, "Game");
     CloseAd(player);
+    // The win pop-up waited under the interstitial; the next level's start takes it away.
+    EXPECT_THAT(player.Look().popups, testing::Contains("WinPopUp"));
     EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 3");
 
     WinTheLevel(player);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "Ads/Core/AdManager.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "core/Extensions/TimeSpans.h"
 #include "daily/Share/Share.h"
@@ -11,6 +12,7 @@
 #include "engine/records/Record.h"
 #include "engine/tasks/Time.h"
 #include "engine/tasks/Waits.h"
+#include "platform/Device.h"
 #include "progression/Experience/ExperienceManager.h"
 #include "progression/Experience/UIProgressionSystem.h"
 #include "screens/SoundFrameWork/SoundSystem.h"
@@ -227,8 +229,22 @@ void WinPopUp::ClosePopUp() {
   clickable = false;
   // The button and the countdown can both ask; the level goes on once.
   if (std::exchange(closing_, true)) return;
-  // Without ads there is no interstitial to show over the pop-up, so it always fades out itself.
+  if (AdWillCover()) {
+    // The pop-up stays under the interstitial that the continuation shows; the next level's start
+    // fades it away.
+    OnPopUpClose.Emit();
+    return;
+  }
   Start(FadeFGTo(true, 0.5f, [this] { Finish(); }));
+}
+
+bool WinPopUp::AdWillCover() const {
+  // Every pacing check but the showing itself.
+  constexpr int kChecksBeforeShowing = 31;
+  const GameType type = GameFlow_Template::gameType();
+  return !isRouletteUp && (type == GameType::Normal || type == GameType::Phrase) &&
+         AdManager::AdCheck_PreCheck("GAMEPLAY", kChecksBeforeShowing).Check &&
+         AdManager_Template::Initialized && platform::Device::Current().reachable;
 }
 
 void WinPopUp::Finish() {

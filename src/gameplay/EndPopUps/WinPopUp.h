@@ -111,6 +111,8 @@ class WinPopUp : public AdvancedPopUp {
                     std::function<void()> levelUp);
   engine::Task FadeFGTo(bool active, float time, std::function<void()> callback);
   engine::Task HideBlueParticlesAfter(float seconds);
+  /// An interstitial is about to follow the level, and will cover the pop-up.
+  bool AdWillCover() const;
   void Finish();
 
   bool closing_ = false;

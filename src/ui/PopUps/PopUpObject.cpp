@@ -73,32 +73,56 @@ std::string PopUpObject::Shown(const std::string& text, bool translate) const {
 
 void PopUpObject::FillTexts(bool translate) {
   const PopUpPreset& preset = *myConfig;
-  if (_TitlePanel) {
-    _TitlePanel->SetActive(!preset.TitleText.empty());
-    if (_TitlePanel->IsActive() && _TitleText)
-      _TitleText->text = Shown(preset.TitleText, translate);
-  }
-  if (_ContentPanel) {
-    const bool empty = !preset.ContentImage && preset.ContentText.empty();
-    _ContentPanel->SetActive(!empty);
-    if (!empty) {
-      if (_ContentText) {
-        _ContentText->SetEnabled(!preset.ContentText.empty());
-        if (!preset.ContentText.empty()) _ContentText->text = Shown(preset.ContentText, translate);
-      }
-      if (_ContentImage) {
-        _ContentImage->SetEnabled(preset.ContentImage != nullptr);
-        // The image takes room in the layout only while it is shown.
-        _ContentImage->Owner().SetActive(preset.ContentImage != nullptr);
-        if (preset.ContentImage) _ContentImage->sprite = preset.ContentImage;
-      }
-    }
-  }
-  if (IsActive(OkPanel) && _OkText) _OkText->text = Shown(preset.OkText, translate);
-  if (IsActive(YesNoPanel)) {
-    if (_YesText) _YesText->text = Shown(preset.YesText, translate);
-    if (_NoText) _NoText->text = Shown(preset.NoText, translate);
-  }
+  useTitlePanel([&](engine::Object& panel) { panel.SetActive(!preset.TitleText.empty()); });
+  useTitleText([&](engine::Text& title) { title.text = Shown(preset.TitleText, translate); });
+  const bool hasText = !preset.ContentText.empty();
+  const bool hasImage = preset.ContentImage != nullptr;
+  useContentPanel([&](engine::Object& panel) { panel.SetActive(hasText || hasImage); });
+  useContentText([&](engine::Text& body) {
+    body.SetEnabled(hasText);
+    if (hasText) body.text = Shown(preset.ContentText, translate);
+  });
+  useContentImage([&](engine::Image& image) {
+    image.SetEnabled(hasImage);
+    // The image takes room in the layout only while it is shown.
+    image.Owner().SetActive(hasImage);
+    if (hasImage) image.sprite = preset.ContentImage;
+  });
+  useOkText([&](engine::Text& caption) { caption.text = Shown(preset.OkText, translate); });
+  useYesText([&](engine::Text& caption) { caption.text = Shown(preset.YesText, translate); });
+  useNoText([&](engine::Text& caption) { caption.text = Shown(preset.NoText, translate); });
+}
+
+void PopUpObject::useOkText(const TextAction& action) {
+  if (IsActive(OkPanel) && _OkText) action(*_OkText);
+}
+
+void PopUpObject::useYesText(const TextAction& action) {
+  if (IsActive(YesNoPanel) && _YesText) action(*_YesText);
+}
+
+void PopUpObject::useNoText(const TextAction& action) {
+  if (IsActive(YesNoPanel) && _NoText) action(*_NoText);
+}
+
+void PopUpObject::useTitlePanel(const ObjectAction& action) {
+  if (_TitlePanel) action(*_TitlePanel);
+}
+
+void PopUpObject::useTitleText(const TextAction& action) {
+  if (IsActive(_TitlePanel) && _TitleText) action(*_TitleText);
+}
+
+void PopUpObject::useContentPanel(const ObjectAction& action) {
+  if (_ContentPanel) action(*_ContentPanel);
+}
+
+void PopUpObject::useContentText(const TextAction& action) {
+  if (IsActive(_ContentPanel) && _ContentText) action(*_ContentText);
+}
+
+void PopUpObject::useContentImage(const std::function<void(engine::Image&)>& action) {
+  if (IsActive(_ContentPanel) && _ContentImage) action(*_ContentImage);
 }
 
 void PopUpObject::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,20 @@ class PopUpObject : public engine::Component {
   virtual void fireResponse(PopUpResponse response);
   virtual engine::Task ReenableButonsAfter(float seconds);
   virtual engine::Task WaitForDestroy(float seconds);
+
+  /// Each applies the action to one element of the window, and only when that element is there:
+  /// a caption while its button group is active, the title and body texts and the body image while
+  /// their panel is active, the two panels whenever they exist.
+  using TextAction = std::function<void(engine::Text&)>;
+  using ObjectAction = std::function<void(engine::Object&)>;
+  void useOkText(const TextAction& action);
+  void useYesText(const TextAction& action);
+  void useNoText(const TextAction& action);
+  void useTitlePanel(const ObjectAction& action);
+  void useTitleText(const TextAction& action);
+  void useContentPanel(const ObjectAction& action);
+  void useContentText(const TextAction& action);
+  void useContentImage(const std::function<void(engine::Image&)>& action);
 
   void ListFields(engine::FieldList& list) override;
   void ListActions(engine::ActionTable& table) override;

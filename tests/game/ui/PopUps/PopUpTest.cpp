@@ -319,6 +319,29 @@ TEST_F(PopUpTest, AnImageWithoutTextHidesTheTextUntilTheNextPreset) {
   EXPECT_FALSE(window._ContentImage->Owner().IsActive());
 }
 
+TEST_F(PopUpTest, ElementActionsReachOnlyTheElementsThatTheShownPresetUses) {
+  StartService();
+  PopUpPreset message = PopUp_Template::GetPreset("Default");
+  message.TitleText = "";
+  message.ResponseCallback = Record();
+  PopUp_Template::ShowPopUp(message);
+  PopUpObject& window = Window(3);
+  std::vector<std::string> reached;
+  const auto note = [&](std::string name) {
+    return [&reached, name](auto&) { reached.push_back(name); };
+  };
+  window.useOkText(note("ok"));
+  window.useYesText(note("yes"));
+  window.useNoText(note("no"));
+  window.useTitlePanel(note("title panel"));
+  window.useTitleText(note("title"));
+  window.useContentPanel(note("content panel"));
+  window.useContentText(note("content"));
+  window.useContentImage(note("image"));
+  // A message has no Yes or No, and its empty title hides the title's panel.
+  EXPECT_THAT(reached, ElementsAre("ok", "title panel", "content panel", "content", "image"));
+}
+
 TEST(PopUpSettingsTest, TwinAliasesAreNumberedAndOnlyTheMarkedEntryIsDefault) {
   PopUpSettings settings;
   for (const char* alias : {"Default", "Ask", "Ask", "Default", "Ask", "Tell"}) {
