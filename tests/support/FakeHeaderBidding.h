@@ -19,6 +19,7 @@ class FakeHeaderBidding final : public platform::HeaderBidding {
   Privacy privacy;
   std::vector<SlotGroup> groups;
   std::vector<std::shared_ptr<BidRequest>> requests;
+  std::vector<const BidRequest*> stopped;
   /// AddSlotGroup throws from this group on, counted from 0.
   int failFromGroup = -1;
 
@@ -35,7 +36,7 @@ class FakeHeaderBidding final : public platform::HeaderBidding {
     groups.push_back(std::move(group));
   }
   void Load(std::shared_ptr<BidRequest> request) override { requests.push_back(request); }
-  void Stop(const BidRequest&) override {}
+  void Stop(const BidRequest& request) override { stopped.push_back(&request); }
 };
 
 }  // namespace support

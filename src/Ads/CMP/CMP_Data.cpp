@@ -56,7 +56,7 @@ CMP_Response CMP_Response::CreateResponse(const CMP_Rule& rule, int answer,
 
 std::optional<CMP_PopUpParameters> CMP_Rule::PopUpData() {
   if (!popUpData) return std::nullopt;
-  popUpData->Alias = Alias;
+  popUpData->SetAlias(Alias);
   return popUpData;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/records/Record.h"
 
@@ -24,6 +25,8 @@ struct CMP_PopUpParameters {
   int OtherButton_CloseButton = 0;
   int OtherButton_AndroidBack = 0;
   int OtherButton_BackgroundClick = 0;
+
+  void SetAlias(std::string alias) { Alias = std::move(alias); }
 
   void ListFields(engine::FieldList& list) {
     list("alias", Alias);

@@ -230,9 +230,9 @@ void AdManager::PreloadSetUp() {
   AdTimersShouldReset.Add(this, &AdManager::UpdatePreadAdDateTime);
   Preload_Interstitial_Frecuency = std::min(Preload_Interstitial_Frecuency, TIME_WITHOUT_AD());
   Preload_LastPreloadCheck = DateTime::Now();
-  TimeSystem::OnTimerUpdate.Add(this, &AdManager::PreloadUpdate);
+  if (PRELOAD_INTERSTITIAL) TimeSystem::OnTimerUpdate.Add(this, &AdManager::PreloadUpdate);
 
-  if (!PRELOAD_REWARDED_ALIAS.empty()) {
+  if (PRELOAD_REWARDED && !PRELOAD_REWARDED_ALIAS.empty()) {
     OnRewardedClosed.Add(this, &AdManager::rewardedClosed_listener);
     OnRewardedFailedToLoad.Add(this, &AdManager::rewardedFailedLoad_listener);
     OnRewardedFailedToShow.Add(this, &AdManager::rewardedFailedShow_listener);
@@ -242,7 +242,7 @@ void AdManager::PreloadSetUp() {
       }
     });
   }
-  if (!PRELOAD_APP_OPEN_ALIAS.empty() && !ProfileNoAds()) {
+  if (PRELOAD_APP_OPEN && !PRELOAD_APP_OPEN_ALIAS.empty() && !ProfileNoAds()) {
     OnAppOpenClosed.Add(this, &AdManager::appOpenClosed_listener);
     OnAppOpenFailedToShow.Add(this, &AdManager::appOpenFailedtoShow_listener);
     OnAppOpenFailToLoad.Add(this, &AdManager::appOpenFailedToLoad_listener);
@@ -274,6 +274,7 @@ void AdManager::DoPreload_Interstitial(DateTime) {
   std::vector<std::shared_ptr<Ad_Video_Interstitial>> units;
   if (needsStatic) units.push_back(decideInterstitialInstance_preload(false));
   if (needsVideo) units.push_back(decideInterstitialInstance_preload(true));
+  if (PRELOAD_INIT_INTERSTITIAL) units.push_back(GetInterstitial(INIT_INTERSTITIAL_UNIT_ID));
   for (const auto& unit : units) {
     if (!unit || unit->isShowing() || unit->isLoaded()) continue;
     Trace::Log("ADS: Preload: Preloading.... " + unit->ID());

@@ -84,6 +84,11 @@ class AdManager final : public AdManager_Template {
   static inline std::vector<std::string> PRELOAD_APP_OPEN_ALIAS{"InitialAppOpen"};
   static constexpr auto STATIC_INTERSTITIAL_preload = "StaticInterstitial";
   static constexpr auto VIDEO_INTERSTITIAL_preload = "Video";
+  /// What is kept loaded ahead of time. The initial ad's interstitial is left to its own flow.
+  static constexpr bool PRELOAD_INTERSTITIAL = true;
+  static constexpr bool PRELOAD_REWARDED = true;
+  static constexpr bool PRELOAD_APP_OPEN = true;
+  static constexpr bool PRELOAD_INIT_INTERSTITIAL = false;
   DateTime Preload_LastPreloadCheck;
 
   // Interstitial checks. Each fires GEvent_Ads_AdOnIntCheck once.

@@ -63,4 +63,9 @@ class Ad_Banner : public Ad_Video {
   std::string lasMediation;
 };
 
+/// What hears a banner unit's events.
+using AdBannerHandler = engine::Signal<Ad_Banner&, const AdInfo&>::Callback;
+using AdBannerHandler_Simple = engine::Signal<Ad_Banner&>::Callback;
+using AdBannerHandler_FailedToLoad = engine::Signal<Ad_Banner&, const AdErrorInfo&>::Callback;
+
 }  // namespace game

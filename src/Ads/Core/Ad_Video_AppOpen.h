@@ -49,4 +49,11 @@ class Ad_Video_AppOpen : public Ad_Video {
   std::string lastMediation;
 };
 
+/// What hears an app-open unit's events.
+using AdAppOpenHandler = engine::Signal<Ad_Video_AppOpen&, const AdInfo&>::Callback;
+using AdAppOpenHandler_FailedToLoad =
+    engine::Signal<Ad_Video_AppOpen&, const AdErrorInfo&>::Callback;
+using AdAppOpenHandler_FailedToShow =
+    engine::Signal<Ad_Video_AppOpen&, const AdErrorInfo&, const AdInfo&>::Callback;
+
 }  // namespace game

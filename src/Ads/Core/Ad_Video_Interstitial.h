@@ -60,4 +60,11 @@ class Ad_Video_Interstitial : public Ad_Video {
   std::string lastMediation;
 };
 
+/// What hears an interstitial unit's events.
+using AdInterstitialHandler = engine::Signal<Ad_Video_Interstitial&, const AdInfo&>::Callback;
+using AdInterstitialHandler_FailedToLoad =
+    engine::Signal<Ad_Video_Interstitial&, const AdErrorInfo&>::Callback;
+using AdInterstitialHandler_FailedToShow =
+    engine::Signal<Ad_Video_Interstitial&, const AdErrorInfo&, const AdInfo&>::Callback;
+
 }  // namespace game

@@ -66,4 +66,14 @@ class Ad_Video_Rewarded : public Ad_Video {
   std::string lastMediation;
 };
 
+/// What hears a rewarded unit's events.
+using AdRewardedHandler = engine::Signal<Ad_Video_Rewarded&, const AdInfo&>::Callback;
+using AdRewardedHandler_Simple = engine::Signal<Ad_Video_Rewarded&>::Callback;
+using AdRewardedHandler_EarnedReward =
+    engine::Signal<Ad_Video_Rewarded&, const AdReward&, const AdInfo&>::Callback;
+using AdRewardedHandler_FailedToLoad =
+    engine::Signal<Ad_Video_Rewarded&, const AdErrorInfo&>::Callback;
+using AdRewardedHandler_FailedToShow =
+    engine::Signal<Ad_Video_Rewarded&, const AdErrorInfo&, const AdInfo&>::Callback;
+
 }  // namespace game

@@ -24,8 +24,8 @@ const AppMaximizedRC& Remote() { return *RemoteConfigManager::AppMaximizedAd(); 
 
 bool AppMaximizedPausePanel::IsAppMaximizedAdActive() { return Remote().IsAppMaximizedAdActive(); }
 bool AppMaximizedPausePanel::IsAppMaximizedAppOpen() { return Remote().IsAppMaximizedAppOpen(); }
-float AppMaximizedPausePanel::AppMaximizedMinLoadTime() { return Remote().AppMaximizedMinLoadTime; }
-float AppMaximizedPausePanel::AppMaximizedMaxLoadTime() { return Remote().AppMaximizedMaxLoadTime; }
+float AppMaximizedPausePanel::AppMaximizedMinLoadTime() { return Remote().appMaximizedMinLoadTime; }
+float AppMaximizedPausePanel::AppMaximizedMaxLoadTime() { return Remote().appMaximizedMaxLoadTime; }
 bool AppMaximizedPausePanel::KeepAnAdAlwaysLoaded() { return Remote().KeepAnAdAlwaysLoaded(); }
 bool AppMaximizedPausePanel::IfFailOnceOnlyShowLoaded() {
   return Remote().IfFailOnceOnlyShowWhenLoaded();

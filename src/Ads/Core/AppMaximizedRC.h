@@ -11,8 +11,8 @@ struct AppMaximizedRC final : KeyedModel<AppMaximizedRC> {
   int isAppMaximizedAdActive = 1;
   int isAppMaximizedAppOpen = 1;
   /// The least and the most seconds that the player waits for it.
-  float AppMaximizedMinLoadTime = 1;
-  float AppMaximizedMaxLoadTime = 4;
+  float appMaximizedMinLoadTime = 1;
+  float appMaximizedMaxLoadTime = 4;
   int keepAnAdAlwaysLoaded = 0;
   int ifFailOnceOnlyShowWhenLoaded = 1;
 
@@ -25,8 +25,8 @@ struct AppMaximizedRC final : KeyedModel<AppMaximizedRC> {
   void ListFields(engine::FieldList& list) {
     list("isAppMaximizedAdActive", isAppMaximizedAdActive);
     list("isAppMaximizedAppOpen", isAppMaximizedAppOpen);
-    list("appMaximizedMinLoadTime", AppMaximizedMinLoadTime);
-    list("appMaximizedMaxLoadTime", AppMaximizedMaxLoadTime);
+    list("appMaximizedMinLoadTime", appMaximizedMinLoadTime);
+    list("appMaximizedMaxLoadTime", appMaximizedMaxLoadTime);
     list("keepAnAdAlwaysLoaded", keepAnAdAlwaysLoaded);
     list("ifFailOnceOnlyShowWhenLoaded", ifFailOnceOnlyShowWhenLoaded);
   }

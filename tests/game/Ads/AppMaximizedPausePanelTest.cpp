@@ -148,7 +148,7 @@ TEST_F(AppMaximizedPausePanelTest, AWaitThatRunsOutMakesLaterReturnsShowOnlyARea
 }
 
 TEST_F(AppMaximizedPausePanelTest, WithoutALeastWaitNoPanelShowsAndAReadyAdShowsAtOnce) {
-  remote->AppMaximizedMinLoadTime = 0;
+  remote->appMaximizedMinLoadTime = 0;
   unit->loaded = true;
   LeaveAndComeBack();
   EXPECT_FALSE(Covered());

@@ -141,6 +141,20 @@ void AmazonExtrasBanner::HandleAmazonBannerFailed(const HeaderBidding::BidError&
   if (const auto go = std::exchange(callback, nullptr)) go();
 }
 
+void AmazonExtrasBanner::BannerLoaded_Listener(Ad_Banner&, const AdMediation::AdInfo&) {
+  ReleaseBid();
+}
+
+void AmazonExtrasBanner::BannerFail_Listener(Ad_Banner&, const AdMediation::ErrorInfo&) {
+  ReleaseBid();
+}
+
+void AmazonExtrasBanner::ReleaseBid() {
+  if (!amazonBanner) return;
+  HeaderBidding::Current().Stop(*amazonBanner);
+  amazonBanner.reset();
+}
+
 // ---- Interstitials ----
 
 AmazonExtrasInterstitial::AmazonExtrasInterstitial(std::shared_ptr<const AdConfig> config,

@@ -8,6 +8,7 @@
 #include "Ads/Core/AdConfig.h"
 #include "Ads/Modules/AmazonExtras/AdSettings_AmazonExtras.h"
 #include "engine/base/Handle.h"
+#include "platform/AdMediation.h"
 #include "platform/HeaderBidding.h"
 
 namespace game {
@@ -37,7 +38,13 @@ class AmazonExtrasBanner : public std::enable_shared_from_this<AmazonExtrasBanne
 
   AmazonExtrasBanner(std::shared_ptr<const AdConfig> config, Ad_Banner& banner);
 
+  /// Let the bid go once the banner that it was for has loaded, or has failed to. Nothing hears
+  /// the banner's events with them: a bid kept for the whole run costs little.
+  void BannerLoaded_Listener(Ad_Banner& banner, const platform::AdMediation::AdInfo& info);
+  void BannerFail_Listener(Ad_Banner& banner, const platform::AdMediation::ErrorInfo& error);
+
  private:
+  void ReleaseBid();
   void Load(std::function<void()> continuation);
   void HandleAmazonBannerSuccess(const platform::HeaderBidding::BidResponse& response);
   void HandleAmazonBannerFailed(const platform::HeaderBidding::BidError& error);

@@ -19,6 +19,8 @@ using BidRequest = HeaderBidding::BidRequest;
 class AmazonExtrasRequestersTest : public AdUnitTest {
  protected:
   AmazonExtrasRequestersTest() {
+    // One requester per alias for the whole run; each test is a run of its own.
+    AmazonExtrasBanner::instances.clear();
     auto settings = std::make_shared<AdSettings_AmazonExtras>();
     settings->AmazonBannersUUIDs = {BannerIDWrapper("default", "b-50")};
     settings->AmazonBannersUUIDs[0].UUID_728_Android = "b-728";
@@ -117,6 +119,21 @@ TEST_F(AmazonExtrasRequestersTest, OnlyTheFirstBannerOfAnAliasWaitsForABid) {
   bidding.requests[0]->Succeed({"b-50", "p3"});
   EXPECT_NE((Extra<HeaderBidding::BidResponse>("bn-1", "amazon_ad_response")), nullptr);
   EXPECT_TRUE(ads.banners.contains("bn-1"));
+}
+
+TEST_F(AmazonExtrasRequestersTest, TheBannerRequesterLetsItsBidGoOnceAfterTheBannerHasLoaded) {
+  auto banner = Make<Ad_Banner>("default", "bn-1");
+  ASSERT_EQ(bidding.requests.size(), 1u);
+  bidding.requests[0]->Succeed({"b-50", "p3"});
+  const auto requester = AmazonExtrasBanner::instances.at("default");
+
+  requester->BannerLoaded_Listener(*banner, {});
+  ASSERT_EQ(bidding.stopped.size(), 1u);
+  EXPECT_EQ(bidding.stopped[0], bidding.requests[0].get());
+  // Nothing is left to let go, whichever event comes next.
+  requester->BannerFail_Listener(*banner, {});
+  requester->BannerLoaded_Listener(*banner, {});
+  EXPECT_EQ(bidding.stopped.size(), 1u);
 }
 
 TEST_F(AmazonExtrasRequestersTest, SlotGroupsLackTheSizesWithoutIdsAndStopAtAnError) {
