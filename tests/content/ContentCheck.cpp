@@ -324,6 +324,7 @@ class Check {
     if (json.IsArray()) {
       for (const Json& element : json.AsArray()) FindNames(element, "");
     } else if (json.IsObject()) {
+      if (field == "LocalizationText") CheckFontFormat(json);
       for (const auto& [name, value] : json.AsObject()) FindNames(value, name);
     } else if (json.IsString()) {
       const std::string& text = json.AsString();
@@ -335,6 +336,26 @@ class Check {
            it != std::sregex_iterator(); ++it) {
         CheckKey(At(json.Origin()), it->str());
       }
+    }
+  }
+
+  /// A translated text takes the font of its format, which is the body font unless it says
+  /// otherwise: one that asks for the bold font, itself or by its style, must say "bold" too.
+  void CheckFontFormat(const Json& fields) {
+    const Json* alias = fields.Find("Format_alias");
+    const Json* automatic = fields.Find("UseAutoFont");
+    if ((alias && alias->AsString() != "default") || (automatic && !automatic->AsBool())) return;
+    std::string font;
+    Try(At(fields.Origin()), [&] {
+      for (const Json* layer : engine::Styles::Get().Expand(fields)) {
+        if (const Json* named = layer->Find("font")) font = named->AsString();
+      }
+    });
+    if (font == "Bold") {
+      Note(
+          fmt::format("{}: a bold text whose \"Format_alias\" is not \"bold\" is shown in the body "
+                      "font once translated",
+                      At(fields.Origin())));
     }
   }
 

@@ -118,7 +118,12 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
       {"Path", R"("TButton": {"OnClick_Event": [{"target": "#Nowhere", "action": "SetActive"}]})"},
       {"Action", R"("TButton": {"OnClick_Event": ["Fly"]})"},
       {"Sound", R"("TButton": {"sound_alias": "boing"})"},
-      {"KnownSound", R"("TButton": {"sound_alias": "click"})"}};
+      {"KnownSound", R"("TButton": {"sound_alias": "click"})"},
+      {"BodyFormat", R"("LocalizationText": {"font": "Bold", "Key": "<CHILD>"})"},
+      {"StyleFormat", R"("LocalizationText": {"style": "title"})"},
+      {"BoldFormat", R"("LocalizationText": {"font": "Bold", "Format_alias": "bold"})"},
+      {"BodyFont", R"("LocalizationText": {"font": "Body"})"},
+      {"OwnFont", R"("LocalizationText": {"font": "Bold", "UseAutoFont": false})"}};
   for (const auto& [name, component] : brokenReferences) {
     WriteAsset("templates/broken/" + name + ".json", "{\"components\": {\n" + component + "}}");
   }
@@ -159,11 +164,15 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
                                                         {"Style", "nostyle"},
                                                         {"Path", "unknown path \"#Nowhere\""},
                                                         {"Action", "Fly"},
-                                                        {"Sound", "unknown sound \"boing\""}}) {
+                                                        {"Sound", "unknown sound \"boing\""},
+                                                        {"BodyFormat", "a bold text whose"},
+                                                        {"StyleFormat", "a bold text whose"}}) {
     EXPECT_THAT(problems, Contains(AllOf(HasSubstr("templates/broken/" + file + ".json:2:"),
                                          HasSubstr(name))));
   }
-  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("KnownSound"))));
+  for (const char* name : {"KnownSound", "BoldFormat", "BodyFont", "OwnFont"}) {
+    EXPECT_THAT(problems, testing::Not(Contains(HasSubstr(name))));
+  }
   // The remote texts define their keys.
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("LOCALIZATION"))));
   // A key that the child file gives is known, whichever file names it.

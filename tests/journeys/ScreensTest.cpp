@@ -1,0 +1,127 @@
+// Every screen and pop-up that a new player meets, in each language of the game, on a small, a
+// middle and a large phone, and on one with a notch: no text overflows its box, lacks a glyph or
+// shows its key, and nothing is logged. When SHOTS names a folder, each screen is saved there.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+#include "driver/Protocol.h"
+#include "journeys/Board.h"
+#include "journeys/Journey.h"
+
+namespace journeys {
+namespace {
+
+using driver::Player;
+using testing::Contains;
+using testing::IsEmpty;
+
+/// A phone: its window, and whether the top and bottom of its screen are kept clear.
+struct Phone {
+  int width = 0;
+  int height = 0;
+  bool notch = false;
+};
+
+std::string Named(const Phone& phone) {
+  return fmt::format("{}x{}{}", phone.width, phone.height, phone.notch ? "_notch" : "");
+}
+
+class ScreensTest : public Journey,
+                    public testing::WithParamInterface<std::tuple<std::string, Phone>> {
+ protected:
+  ScreensTest() {
+    const auto& [language, phone] = GetParam();
+    std::string safeArea;
+    if (phone.notch) {
+      const int top = phone.height * 6 / 100;
+      const int bottom = phone.height * 3 / 100;
+      safeArea = fmt::format(R"(, "safeArea": [0, {}, {}, {}])", top, phone.width,
+                             phone.height - top - bottom);
+    }
+    SetDevice(fmt::format(R"({{"language": "{}"{}}})", language, safeArea));
+    setup.size = platform::WindowSize{phone.width, phone.height};
+  }
+
+  /// Checks the screen as it stands, and keeps a picture of it.
+  static void Looked(Player& player, const std::string& screen) {
+    EXPECT_THAT(player.Look().problems, IsEmpty()) << screen;
+    if (const char* folder = std::getenv("SHOTS")) {
+      const auto& [language, phone] = GetParam();
+      driver::Answer(player,
+                     fmt::format("shot {}/{}-{}-{}.png", folder, language, Named(phone), screen));
+    }
+  }
+
+  /// Opens a pop-up of the home screen, looks at it and closes it with Back.
+  static void OpenFromTheMenu(Player& player, const std::string& button, const std::string& popUp) {
+    TapWhenInReach(player, "Modes/" + button);
+    player.Run(1.5);
+    EXPECT_THAT(player.Look().popups, Contains(popUp)) << button;
+    Looked(player, button);
+    player.Back();
+    player.Run(1.5);
+  }
+};
+
+TEST_P(ScreensTest, EveryScreenReadsWell) {
+  Launch([](Player& player) {
+    player.Run(1);
+    Looked(player, "splash");
+
+    // The first level, its question and its win.
+    for (int i = 0; i < 100 && !player.Look().FindButton("YesNoPanel/Yes"); ++i) player.Run(0.1);
+    player.Run(1);
+    Looked(player, "question");
+    player.TapButton("YesNoPanel/Yes");
+    AwaitPlayable(player);
+    player.Run(1.5);
+    Looked(player, "level");
+    FindEveryWord(player);
+    player.Run(2.5);
+    EXPECT_THAT(player.Look().popups, Contains("WinPopUp"));
+    Looked(player, "win");
+    player.TapButton("WinPopUp/SafeArea/Card/Continue");
+    AwaitPlayable(player);
+    player.Run(1.5);
+
+    // The pause panel and the settings over the board.
+    TapWhenInReach(player, "Pause");
+    player.Run(1);
+    Looked(player, "pause");
+    player.TapButton("PausePanel/Panel/SafeArea/Card/Continue");
+    player.Run(1);
+    TapWhenInReach(player, "Settings");
+    player.Run(1);
+    EXPECT_THAT(player.Look().popups, Contains("SettingsPopUp"));
+    Looked(player, "settings");
+    player.Back();
+    player.Run(1);
+
+    // The home screen and what it opens.
+    player.Back();
+    player.Run(2);
+    ASSERT_EQ(player.Look().scene, "Menu");
+    Looked(player, "menu");
+    OpenFromTheMenu(player, "Custom", "CustomDiffPopUp");
+    OpenFromTheMenu(player, "Send", "RadaLinkPopUp");
+    TapWhenInReach(player, "Modes/Challenge");
+    player.Run(2);
+    EXPECT_EQ(player.Look().scene, "Calendar");
+    Looked(player, "calendar");
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreensTest,
+                         testing::Combine(testing::Values("en", "es", "fr", "de", "pt", "ru"),
+                                          testing::Values(Phone{360, 800}, Phone{540, 960},
+                                                          Phone{768, 1024}, Phone{360, 800, true})),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" + Named(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace journeys
