@@ -16,7 +16,8 @@ namespace {
 
 using driver::View;
 
-/// What comes between levels goes on through these, in this order; an ad card closes once it can.
+/// What comes between levels goes on through these, in this order; an ad card closes once it can,
+/// and the rating card is declined.
 constexpr const char* kForward[] = {
     "YesNoPanel/Yes",
     "WinPopUp/SafeArea/Card/Continue",
@@ -26,6 +27,7 @@ constexpr const char* kForward[] = {
     "RewardPanel/Continue",
     "Continue",
     "Close",
+    "Review/Panel/SafeArea/Card/No",
 };
 
 class Levels {
@@ -122,6 +124,7 @@ void BM_PlayingLevels(benchmark::State& state) {
     double longest = 0;
     double longestProcessor = 0;
     double longestWinning = 0;
+    double longestWinningProcessor = 0;
     double longestBetween = 0;
     for (int level = 1; level <= levels; ++level) {
       const View board = game.UntilPlayable();
@@ -130,18 +133,24 @@ void BM_PlayingLevels(benchmark::State& state) {
       const engine::Json played = game.Win(board);
       longest = std::max(longest, played.At("longestMs").AsNumber());
       longestProcessor = std::max(longestProcessor, played.At("longestProcessorMs").AsNumber());
-      longestWinning = std::max(longestWinning, game.Frames().At("longestMs").AsNumber());
+      const engine::Json winning = game.Frames();
+      longestWinning = std::max(longestWinning, winning.At("longestMs").AsNumber());
+      longestWinningProcessor =
+          std::max(longestWinningProcessor, winning.At("longestProcessorMs").AsNumber());
       const auto note = [&](const std::string& when) {
         state.counters["meanMs" + when] = played.At("meanMs").AsNumber();
         state.counters["objects" + when] = static_cast<double>(before.At("objects").AsInteger());
         state.counters["tracked" + when] = static_cast<double>(before.At("tracked").AsInteger());
       };
       if (level == std::min(10, levels)) note("At10");
+      // Halfway too: a leak goes on growing, where boards that grew with the levels stop.
+      if (level == levels / 2) note("AtHalf");
       if (level == levels) note("AtLast");
     }
     state.counters["longestMs"] = longest;
     state.counters["longestProcessorMs"] = longestProcessor;
     state.counters["longestWinningMs"] = longestWinning;
+    state.counters["longestWinningProcessorMs"] = longestWinningProcessor;
     state.counters["longestBetweenMs"] = longestBetween;
     state.SetLabel(journeys::Heading(game.UntilPlayable()));
     state.counters["problems"] = game.problems;
