@@ -1,61 +1,16 @@
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "engine/records/Json.h"
-#include "platform/desktop/Folders.h"
+#include "DriverProcess.h"
 
 namespace game {
 namespace {
 
-/// The driver as a child process, spoken to one line at a time.
-class Driver {
- public:
-  explicit Driver(const std::filesystem::path& data) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-      close(in[1]);
-      close(out[0]);
-      const std::string program = (platform::ProgramFolder() / "wordsearch-driver").string();
-      execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--now",
-            "2026-03-10T12:00:00Z", "--seed", "1", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    to_ = fdopen(in[1], "w");
-    from_ = fdopen(out[0], "r");
-  }
-  ~Driver() {
-    std::fclose(to_);
-    std::fclose(from_);
-    waitpid(pid_, nullptr, 0);
-  }
-
-  engine::Json Ask(const std::string& line) {
-    std::fputs((line + "\n").c_str(), to_);
-    std::fflush(to_);
-    std::string answer;
-    for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) answer += static_cast<char>(c);
-    if (answer.empty()) throw std::runtime_error("the driver ended");
-    return engine::Json::Parse(answer);
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::FILE* to_ = nullptr;
-  std::FILE* from_ = nullptr;
-};
+using Driver = DriverProcess;
 
 /// Lets frames pass until the board takes a drag, and answers how many seconds of the game's own
 /// clock that took.

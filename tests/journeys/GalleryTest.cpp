@@ -152,6 +152,32 @@ TEST_F(GalleryTest, AShotOfAWideWindowHasSideBarsAndAgreesWithLook) {
   });
 }
 
+TEST_F(GalleryTest, FramesCountsTheFramesSinceItWasLastAskedAndTheLiveObjects) {
+  Launch([](Player& player) {
+    driver::Answer(player, "frames");
+    player.Run(1);
+    const auto second = engine::Json::Parse(driver::Answer(player, "frames"));
+    EXPECT_EQ(second.At("frames").AsInteger(), 60);
+    EXPECT_GT(second.At("longestMs").AsNumber(), 0);
+    EXPECT_GE(second.At("longestMs").AsNumber(), second.At("meanMs").AsNumber());
+    EXPECT_GT(second.At("longestProcessorMs").AsNumber(), 0);
+
+    int objects = 0;
+    engine::World::Root().ForEach(engine::Search::IncludeInactive,
+                                  [&](engine::Object&) { ++objects; });
+    EXPECT_EQ(second.At("objects").AsInteger(), objects - 1);
+    // Each object is tracked, and so are its components.
+    EXPECT_GT(second.At("tracked").AsInteger(), second.At("objects").AsInteger());
+
+    engine::Object::Create("Extra");
+    const auto third = engine::Json::Parse(driver::Answer(player, "frames"));
+    EXPECT_EQ(third.At("frames").AsInteger(), 0);
+    EXPECT_EQ(third.At("meanMs").AsNumber(), 0);
+    EXPECT_EQ(third.At("objects").AsInteger(), second.At("objects").AsInteger() + 1);
+    EXPECT_EQ(third.At("tracked").AsInteger(), second.At("tracked").AsInteger() + 1);
+  });
+}
+
 TEST_F(GalleryTest, ABadCommandIsAnsweredWithAnErrorAndChangesNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "unknown command"},
@@ -167,6 +193,7 @@ TEST_F(GalleryTest, ABadCommandIsAnsweredWithAnErrorAndChangesNothing) {
       {"type \xC3", "not UTF-8"},
       {"link", "usage: link URL"},
       {"quit now", "usage: quit"},
+      {"frames 2", "usage: frames"},
       {"shot /no/such/folder/a.png", "cannot write"},
   };
   Launch([&](Player& player) {

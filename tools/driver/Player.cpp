@@ -1,5 +1,7 @@
 #include "driver/Player.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -24,6 +26,13 @@ using engine::Input;
 using engine::Vec2;
 using Frames = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
 using Seconds = std::chrono::duration<double>;
+
+/// The processor time that this thread has had.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// How long a finger stays down for a tap, and how long the game then has to answer it.
 constexpr int kPressFrames = 3;
@@ -74,7 +83,17 @@ void Player::RunFrame() {
     lastGameFrame_ = frames_;  // The time away is no part of the next frame.
   } else if (!platform::Takeover::RunFrame(engine, Seconds(Frames(1)).count())) {
     // Longer after a takeover, as long as the game had no frames; the engine clamps it.
-    engine.RunFrame(Seconds(Frames(frames_ - std::exchange(lastGameFrame_, frames_))).count());
+    const auto start = std::chrono::steady_clock::now();
+    const double startProcessor = ThreadMilliseconds();
+    engine.RunFrame(Seconds(Frames(frames_ - std::exchange(lastGameFrame_, frames_))).count(),
+                    [this] { engine::BuildDrawList(drawn_); });
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++frameWork_.frames;
+    frameWork_.meanMs += ms;  // The sum, until it is taken.
+    frameWork_.longestMs = std::max(frameWork_.longestMs, ms);
+    frameWork_.longestProcessorMs =
+        std::max(frameWork_.longestProcessorMs, ThreadMilliseconds() - startProcessor);
   }
   if (engine::Engine::QuitRequested() || platform::QuitSignalArrived()) Quit();
 }
@@ -204,6 +223,12 @@ engine::Bitmap Player::Shot() const {
 void Player::Quit() {
   if (game_) game_->Engine().Quit();
   game_.reset();
+}
+
+Player::FrameWork Player::TakeFrameWork() {
+  FrameWork work = std::exchange(frameWork_, {});
+  if (work.frames > 0) work.meanMs /= static_cast<double>(work.frames);
+  return work;
 }
 
 std::vector<std::string> Player::TakeProblems() { return std::exchange(problems_, {}); }

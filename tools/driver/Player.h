@@ -11,6 +11,7 @@
 #include "driver/View.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/DrawList.h"
 #include "platform/Opener.h"
 #include "platform/ShareSheet.h"
 
@@ -63,6 +64,17 @@ class Player : public engine::Tracked {
     return std::exchange(shareSheet_.requests, {});
   }
 
+  /// The work of the game's frames since the last call: all that the window does for a frame
+  /// before it rasterises, timed on the real clock, and the longest also in the processor time of
+  /// the game's thread, which a busy machine does not stretch.
+  struct FrameWork {
+    std::int64_t frames = 0;
+    double meanMs = 0;
+    double longestMs = 0;
+    double longestProcessorMs = 0;
+  };
+  FrameWork TakeFrameWork();
+
   /// Closes the window.
   void Quit();
   /// By Quit, or because the game asked to.
@@ -85,6 +97,9 @@ class Player : public engine::Tracked {
   std::int64_t lastGameFrame_ = 0;
   bool minimised_ = false;
   std::vector<std::string> problems_;
+  /// What the window would draw, as it builds it each frame.
+  engine::DrawList drawn_;
+  FrameWork frameWork_;
   platform::RecordingOpener& opener_ = platform::Opener::Replace<platform::RecordingOpener>();
   platform::RecordingShareSheet& shareSheet_ =
       platform::ShareSheet::Replace<platform::RecordingShareSheet>(

@@ -9,6 +9,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/ImageFiles.h"
+#include "engine/objects/World.h"
 
 namespace driver {
 namespace {
@@ -60,6 +61,20 @@ void Shot(Player& player, const std::string& file) {
   }
 }
 
+std::string CountFrames(Player& player) {
+  const Player::FrameWork work = player.TakeFrameWork();
+  std::int64_t objects = 0;
+  engine::World::Root().ForEach(engine::Search::IncludeInactive,
+                                [&](engine::Object&) { ++objects; });
+  return Json(Json::Members{{"frames", work.frames},
+                            {"meanMs", work.meanMs},
+                            {"longestMs", work.longestMs},
+                            {"longestProcessorMs", work.longestProcessorMs},
+                            {"objects", objects - 1},  // Less the world's own root.
+                            {"tracked", engine::Tracked::LiveCount()}})
+      .Dump();
+}
+
 struct Command {
   using Act = void (*)(Player&, const std::string& arguments);
   using Ask = std::string (*)(Player&);
@@ -84,6 +99,7 @@ constexpr Command kCommands[] = {
     {"link", "URL", [](Player& p, Text text) { p.ReceiveLink(text); }},
     {"look", "", nullptr, [](Player& p) { return engine::ToJson(p.Look()); }},
     {"profile", "", nullptr, [](Player& p) { return p.Profile().Dump(); }},
+    {"frames", "", nullptr, CountFrames},
     {"shot", "FILE.png", Shot},
     {"quit", "", [](Player& p, Text) { p.Quit(); }},
 };

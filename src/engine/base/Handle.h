@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -9,18 +11,24 @@ namespace engine {
 /// The base of everything that a Handle can point to or that can own a listener.
 class Tracked {
  public:
-  Tracked() = default;
+  Tracked() { ++live_; }
   /// A copy is another thing, with a life of its own.
-  Tracked(const Tracked&) {}
+  Tracked(const Tracked&) { ++live_; }
   Tracked& operator=(const Tracked&) { return *this; }
 
   /// Expires when this is destroyed.
   std::weak_ptr<const void> Life() const { return life_; }
 
+  /// How many exist now, of every kind: objects, components, and whatever else is tracked. What
+  /// grows from one level to the next is a leak.
+  static std::int64_t LiveCount() { return live_.load(std::memory_order_relaxed); }
+
  protected:
-  ~Tracked() = default;
+  ~Tracked() { --live_; }
 
  private:
+  static inline std::atomic<std::int64_t> live_ = 0;
+
   std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
 

@@ -43,7 +43,9 @@ std::string What(std::exception_ptr failure) {
 
 void DownloadImageManager::OnCreated() {
   Singleton::OnCreated();
-  texturePacker.emplace(kAtlasSize, kAtlasSize);
+  // Packing makes an atlas the size of what it holds, up to kAtlasSize a side, and nothing is drawn
+  // from the first one: a pixel, where the largest would hold 16 MiB of nothing from the start.
+  texturePacker.emplace(1, 1);
   downloads_.clear();
 }
 
