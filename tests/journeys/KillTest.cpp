@@ -131,7 +131,7 @@ void PlayOn(Player& player, std::mt19937_64& draw) {
       }
     } else if (choice < 85 && !view.buttons.empty()) {
       player.Tap(view.buttons[below(view.buttons.size())].rect.Center());
-    } else if (choice < 90) {
+    } else if (choice < 90 && (view.scene != "Menu" || below(4) == 0)) {
       player.Back();
     } else if (choice < 95) {
       player.SetFocus(false);
@@ -201,7 +201,8 @@ TEST_F(KillTest, NoSavedWinOrCoinIsLostAndNothingIsPaidTwice) {
   std::mt19937_64 draw(seed ? std::strtoull(seed, nullptr, 10) : 20261230);
   int duringLoading = 0;
   int duringPlay = 0;
-  for (int round = 0; round < kills; ++round) {
+  // A launch may also end by itself, when Back leaves the game: it is launched again.
+  for (int round = 0; duringLoading + duringPlay < kills && round < 4 * kills; ++round) {
     SCOPED_TRACE(round);
     // A day passes between launches, so that each may bring a gift.
     setup.now = *setup.now + std::chrono::hours(25);
@@ -236,6 +237,7 @@ TEST_F(KillTest, NoSavedWinOrCoinIsLostAndNothingIsPaidTwice) {
         << engine::ReadWholeFile(FailureFile()).value_or("the launch failed");
   }
   const std::string ledger = engine::ReadWholeFile(Ledger()).value_or("");
+  EXPECT_EQ(duringLoading + duringPlay, kills) << "the game left too often by itself";
   std::printf("%d kills while loading and %d in play, over %td saves of the profile\n",
               duringLoading, duringPlay, std::ranges::count(ledger, '\n') / 2);
 
