@@ -169,6 +169,10 @@ driver::View ReachTheBoard(driver::Player& player, std::vector<std::string>* pro
     const driver::View view = player.Look();
     if (view.FindButton("YesNoPanel/Yes")) return AnswerTheFirstQuestion(player, problems);
     if (view.playable) return view;
+    // A gift that comes first is taken, as a player would.
+    for (const char* onward : {"Claim", "ChestPopUp/SafeArea/Chest"}) {
+      if (view.FindButton(onward)) player.TapButton(onward);
+    }
     if (view.scene == "Menu" && view.FindButton("Play")) player.TapButton("Play");
     player.Run(0.1);
   }
@@ -182,7 +186,7 @@ void WinALevelAndGoToTheMenu(driver::Player& player, std::vector<std::string>* p
   // Its button answers once the pop-up has come in.
   player.Run(1);
   player.TapButton("WinPopUp/SafeArea/Card/Continue");
-  AwaitPlayable(player, 10, problems);
+  ReachTheBoard(player, problems);
   player.Back();
   for (int i = 0; i < 50 && player.Look().scene != "Menu"; ++i) player.Run(0.1);
   EXPECT_EQ(player.Look().scene, "Menu");

@@ -55,7 +55,8 @@ int CountLetters(game::LetterState state);
 /// Drags across every word still to find, one after another, until the win pop-up opens.
 void FindEveryWord(driver::Player& player, std::vector<std::string>* problems = nullptr);
 
-/// From wherever a launch starts: waits for the level, and answers what the screen shows then.
+/// From wherever a launch starts: waits for the level, taking a gift on the way, and answers what
+/// the screen shows then.
 driver::View ReachTheBoard(driver::Player& player, std::vector<std::string>* problems = nullptr);
 
 /// From wherever a launch starts: plays a level through to its win, goes on to the next, and leaves

@@ -51,7 +51,9 @@ std::shared_ptr<const Experience_RCSettings> BuiltInModel() {
 }
 
 bool Valid(const std::vector<LevelDefinition>& table) {
-  return std::ranges::all_of(table, [](const LevelDefinition& row) { return row.ExpToLevel >= 1; });
+  // Without a row, no level of the track could be filled.
+  return !table.empty() &&
+         std::ranges::all_of(table, [](const LevelDefinition& row) { return row.ExpToLevel >= 1; });
 }
 
 /// A table with a level that takes no points would never let a track stop rising: such a table is
@@ -61,7 +63,8 @@ std::vector<LevelDefinition> CheckedTable(
     std::vector<LevelDefinition> Experience_RCSettings::*field, const std::string& key) {
   if (Valid(table)) return table;
   Trace::LogError("Experience: the table of " + key +
-                  " has a level that takes fewer than 1 point; the built-in table is used");
+                  " is empty or has a level that takes fewer than 1 point; the built-in table is "
+                  "used");
   const auto builtIn = BuiltInModel();
   if (builtIn && Valid((*builtIn).*field)) return (*builtIn).*field;
   return {};
