@@ -52,6 +52,16 @@ void GameFlow_Template::CheckVersion() {
 void GameFlow_Template::CheckDiscrepancy() {
   const std::shared_ptr<LevelSession> session = CurrentSession;
   if (!session || session->NewSession || session->FinishedSession || !Profile) return;
+  // The profile holds it already: the process ended between saving the one and removing the other.
+  const auto merged = [&](const LevelProfile& entry) {
+    return entry.Parameters.ID == session->Parameters.ID &&
+           entry.LevelStarted == session->LevelStarted;
+  };
+  if (std::ranges::any_of(Profile->LevelHistory, merged)) {
+    Trace::Log("GF: the profile holds this session already; it is discarded");
+    SessionDiscard(false);
+    return;
+  }
   const GameBehaviour& gb = *gameBehaviour;
   const int S = session->Parameters.ID;
   const int P = Profile->GetNextLevel_ID(false);

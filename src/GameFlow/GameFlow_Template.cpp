@@ -507,12 +507,12 @@ void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
     Trace::LogWarning("No se ha encontrado a MenuController!");
   }
   (void)WinButton_Reference_Position;
-  DeleteSavedFile(session->SAVE_FILE());
   StoreSession();
-  if (Profile) {
-    Profile->Save();
-    OnProfileChanged.Emit(*Profile);
-  }
+  const bool kept = !Profile || Profile->Save();
+  if (Profile) OnProfileChanged.Emit(*Profile);
+  // Only once the profile holds the level: a process ended in between starts again from the
+  // session, which the profile's next level then discards.
+  if (kept) DeleteSavedFile(session->SAVE_FILE());
 }
 
 void GameFlow_Template::SessionDiscard(bool Store) {

@@ -52,6 +52,9 @@ Game::Game(const Options& options) {
   if (options.notification) platform::LocalNotifications::LaunchThrough(*options.notification);
 
   engine::Log::Written.Add(&Report);
+  if (const std::string& unwritable = dataFolder_->Unwritable(); !unwritable.empty()) {
+    engine::Log::Error("nothing will be saved, but the game plays on: " + unwritable);
+  }
   RegisterTypes();
   // Loaded once, and kept for the module that hands it out; what is wrong with it has been logged.
   if (!engine::Resources::Load<game::ScriptableBBDD>(game::BBDDManager::prefsPathFromResources)) {

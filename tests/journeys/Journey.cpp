@@ -68,6 +68,7 @@ void Journey::Launch(const std::function<void(driver::Player&)>& play) {
 
 void Journey::PlayAndExit(const std::function<void(driver::Player&)>& play) {
   try {
+    if (beforeLaunch) beforeLaunch();
     driver::Player player(setup);
     play(player);
     player.Quit();

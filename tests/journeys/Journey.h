@@ -37,6 +37,8 @@ class Journey : public testing::Test {
 
   /// How the next launch is set up.
   driver::Launch setup;
+  /// Runs in the launch's process before the game starts, as the player's environment.
+  std::function<void()> beforeLaunch;
   /// The one thing that a launch can change for the test and for later launches, but for files.
   engine::Json notes = engine::Json::Members();
 

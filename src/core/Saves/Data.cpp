@@ -47,15 +47,17 @@ bool SavedLater(const DataFile& record, const DataFile& than) {
 
 }  // namespace
 
-void DataFile::Save(std::string_view SaveFile) {
-  if (saveLock_ || !Saveable) return;
+bool DataFile::Save(std::string_view SaveFile) {
+  if (saveLock_ || !Saveable) return false;
   const Held lock(saveLock_);
   Save_Time = DateTime::Now();
   FirstSave = true;
   try {
     WriteBoth(PathsOf(SaveFile));
+    return true;
   } catch (const std::exception& error) {
     Trace::LogError(std::string("DATA: Save Failed!, reason: ") + error.what());
+    return false;
   }
 }
 

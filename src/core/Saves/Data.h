@@ -25,8 +25,9 @@ class DataFile : public std::enable_shared_from_this<DataFile> {
   virtual std::string_view SAVE_FILE() const = 0;
 
   /// Writes the twin, "temp_" + name, and then the main file. Wherever that fails or is cut short,
-  /// the next Load gives this record or the one from before. A failure is logged, never thrown.
-  void Save(std::string_view SaveFile = {});
+  /// the next Load gives this record or the one from before. A failure is logged, never thrown;
+  /// true once the record is on the disk.
+  bool Save(std::string_view SaveFile = {});
 
   /// False unless both files can be loaded.
   bool CheckTempIsNewer(const std::filesystem::path& filename,

@@ -52,9 +52,9 @@ void Descriptor::Sync() {
   if (Uninterrupted([&] { return fsync(number_); }) < 0 && errno != EINVAL) Fail("sync");
 }
 
-bool Descriptor::TryLock() {
+bool Descriptor::TryLock(bool shared) {
   struct flock wholeFile {};
-  wholeFile.l_type = F_WRLCK;
+  wholeFile.l_type = shared ? F_RDLCK : F_WRLCK;
   if (fcntl(number_, F_SETLK, &wholeFile) == 0) return true;
   if (errno != EAGAIN && errno != EACCES) Fail("lock");
   return false;

@@ -20,8 +20,9 @@ class Descriptor {
   /// Returns once what was written is on the disk; for a folder, the names in it.
   void Sync();
   /// False if another process has the lock. Ours ends with the descriptor or with the process,
-  /// and is not passed on to a child.
-  bool TryLock();
+  /// and is not passed on to a child. A shared lock, which needs no right to write, keeps out only
+  /// those that are not.
+  bool TryLock(bool shared = false);
 
  private:
   [[noreturn]] void Fail(std::string_view action) const;

@@ -55,13 +55,20 @@ bool Valid(const std::vector<LevelDefinition>& table) {
 }
 
 /// A table with a level that takes no points would never let a track stop rising: such a table is
-/// refused whole, and the shipped one serves in its place.
+/// refused whole, and the shipped one serves in its place. So is an empty table of the rank in a
+/// model that was given, since every win fills the rank; the other tracks may be left out.
 std::vector<LevelDefinition> CheckedTable(
     const std::vector<LevelDefinition>& table,
-    std::vector<LevelDefinition> Experience_RCSettings::*field, const std::string& key) {
-  if (Valid(table)) return table;
-  Trace::LogError("Experience: the table of " + key +
-                  " has a level that takes fewer than 1 point; the built-in table is used");
+    std::vector<LevelDefinition> Experience_RCSettings::*field, const std::string& key,
+    bool given) {
+  const bool rankless = given && table.empty() && field == &Experience_RCSettings::rankLevelUpExp;
+  if (Valid(table) && !rankless) return table;
+  if (rankless) {
+    Trace::Log("Experience: the table of " + key + " is empty; the built-in table is used");
+  } else {
+    Trace::LogError("Experience: the table of " + key +
+                    " has a level that takes fewer than 1 point; the built-in table is used");
+  }
   const auto builtIn = BuiltInModel();
   if (builtIn && Valid((*builtIn).*field)) return (*builtIn).*field;
   return {};
@@ -241,6 +248,7 @@ void ExperienceManager::Initialize(std::shared_ptr<Profile> prof,
   GEvent_GF_OnBeforeFinishSession::RegisterListener(&SharedLinkFinished);
 
   keptProfile = std::move(prof);
+  const bool given = rc_data != nullptr;
   keptModel = rc_data ? std::move(rc_data) : std::make_shared<const Experience_RCSettings>();
   systems = std::make_unique<std::map<std::string, ExpSystem>>();
   if (!keptProfile) return;
@@ -254,7 +262,8 @@ void ExperienceManager::Initialize(std::shared_ptr<Profile> prof,
     const std::string key = KeyOf(type);
     if (!keptProfile->ExpDictionary.ContainsKey(key)) keptProfile->ExpDictionary.Set(key, {});
     auto& track =
-        systems->try_emplace(key, key, CheckedTable((*keptModel).*table, table, key)).first->second;
+        systems->try_emplace(key, key, CheckedTable((*keptModel).*table, table, key, given))
+            .first->second;
     track.CheckLevelUp(false);
   }
 }
