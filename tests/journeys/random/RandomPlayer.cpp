@@ -210,13 +210,13 @@ bool RandomPlayer::Move() {
 }
 
 void RandomPlayer::ExpectNoProblems(std::vector<std::string> problems, std::string_view when) {
-  // The game logs, as an error, a link of its own kind that does not decipher.
-  std::erase_if(problems, [this](const std::string& problem) {
-    const bool expected =
-        brokenLinks_ > 0 && problem.starts_with("DL ZelkorManager: Error while decoding payload: ");
-    if (expected) --brokenLinks_;
-    return expected;
-  });
+  // The game logs, as an error, a link of its own kind that does not decipher, and may read a link
+  // more than once: when it comes, and when the game is ready for it.
+  if (brokenLinks_) {
+    std::erase_if(problems, [](const std::string& problem) {
+      return problem.starts_with("DL ZelkorManager: Error while decoding payload: ");
+    });
+  }
   EXPECT_THAT(problems, testing::IsEmpty()) << when;
 }
 

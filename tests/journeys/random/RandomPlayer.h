@@ -49,7 +49,7 @@ class RandomPlayer {
   bool Move();
 
   /// The game has been given a link that was broken on the way, such as one at launch.
-  void ExpectABrokenLink() { ++brokenLinks_; }
+  void ExpectABrokenLink() { brokenLinks_ = true; }
 
   /// Fails the test on a problem that the game reports, or on a balance below zero.
   void Check();
@@ -74,8 +74,8 @@ class RandomPlayer {
   platform::WindowSize window_;
   Dice dice_;
   std::FILE* log_;
-  /// Links that were broken on the way, whose error the game has not logged yet.
-  int brokenLinks_ = 0;
+  /// The game has been given a link that was broken on the way.
+  bool brokenLinks_ = false;
 };
 
 /// From wherever the game is, goes on as a player who knows it would, to a level, and wins it.
