@@ -284,8 +284,9 @@ void RandomPlayer::OpenALink() {
       break;
     default:
       link = dice_.Pick(kGarbage);
-      ExpectABrokenLink();
   }
+  // An empty payload cannot even be enciphered, and so makes a broken link too.
+  ExpectABrokenLink();
   Note("link " + link);
   player_.ReceiveLink(link);
 }
