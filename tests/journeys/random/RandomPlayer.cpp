@@ -210,13 +210,10 @@ bool RandomPlayer::Move() {
 }
 
 void RandomPlayer::ExpectNoProblems(std::vector<std::string> problems, std::string_view when) {
-  // The game logs, as an error, a link of its own kind that does not decipher, and may read a link
-  // more than once: when it comes, and when the game is ready for it.
-  if (brokenLinks_) {
-    std::erase_if(problems, [](const std::string& problem) {
-      return problem.starts_with("DL ZelkorManager: Error while decoding payload: ");
-    });
-  }
+  std::erase_if(problems, [this](const std::string& problem) {
+    return std::ranges::any_of(expected_,
+                               [&](const auto& start) { return problem.starts_with(start); });
+  });
   EXPECT_THAT(problems, testing::IsEmpty()) << when;
 }
 
@@ -302,11 +299,17 @@ void RandomPlayer::TypeSomething() {
 
 void ReachAndWin(driver::Player& player) {
   // Those that end a pop-up or a message, then those that lead on to a board.
-  constexpr std::array kOnwards = {"Ad/Close",  "WinPopUp/SafeArea/Card/Continue",
-                                   "Continue",  "Claim",
-                                   "Spin",      "Close",
-                                   "Chest",     "No",
-                                   "Play",      "Yes",
+  constexpr std::array kOnwards = {"Ad/Close",
+                                   "Answers/Answer1",
+                                   "WinPopUp/SafeArea/Card/Continue",
+                                   "Continue",
+                                   "Claim",
+                                   "Spin",
+                                   "Close",
+                                   "Chest",
+                                   "No",
+                                   "Play",
+                                   "Yes",
                                    "Background"};
   std::string last;
   int stuck = 0;

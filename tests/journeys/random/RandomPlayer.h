@@ -48,8 +48,12 @@ class RandomPlayer {
   /// Makes one move, then checks the game as `Check` does. False once the game has quit.
   bool Move();
 
-  /// The game has been given a link that was broken on the way, such as one at launch.
-  void ExpectABrokenLink() { brokenLinks_ = true; }
+  /// The game has been given a link that was broken on the way, such as one at launch. The game
+  /// logs, as an error, a link of its own kind that does not decipher, and may read a link more
+  /// than once: when it comes, and when it is ready for it.
+  void ExpectABrokenLink() { ExpectProblem("DL ZelkorManager: Error while decoding payload: "); }
+  /// From now on, a problem that begins so is what the phone was made to cause, not a fault.
+  void ExpectProblem(std::string start) { expected_.push_back(std::move(start)); }
 
   /// Fails the test on a problem that the game reports, or on a balance below zero.
   void Check();
@@ -74,8 +78,7 @@ class RandomPlayer {
   platform::WindowSize window_;
   Dice dice_;
   std::FILE* log_;
-  /// The game has been given a link that was broken on the way.
-  bool brokenLinks_ = false;
+  std::vector<std::string> expected_;
 };
 
 /// From wherever the game is, goes on as a player who knows it would, to a level, and wins it.

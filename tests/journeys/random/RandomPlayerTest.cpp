@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/base/Files.h"
 #include "journeys/Journey.h"
@@ -53,14 +54,14 @@ class RandomPlayerTest : public Journey, public testing::WithParamInterface<std:
   void Play(std::uint64_t seed, std::int64_t moves);
 
  private:
-  /// Describes the next launch at random, and notes it in the log.
-  void SetUpLaunch(Dice& dice, engine::Instant now, std::int64_t done);
+  /// Describes the next launch at random, notes it in the log, and answers the device file.
+  std::string SetUpLaunch(Dice& dice, engine::Instant now, std::int64_t done);
   void Explain(std::uint64_t seed, std::int64_t moves) const;
 
   std::filesystem::path log_ = setup.dataFolder.parent_path() / "moves.txt";
 };
 
-void RandomPlayerTest::SetUpLaunch(Dice& dice, engine::Instant now, std::int64_t done) {
+std::string RandomPlayerTest::SetUpLaunch(Dice& dice, engine::Instant now, std::int64_t done) {
   const Screen& screen = dice.Pick(kScreens);
   const std::string device = fmt::format(
       R"({{"language": "{}", "country": "{}", "timeZone": "{}"{}{}}})", dice.Pick(kLanguages),
@@ -72,12 +73,13 @@ void RandomPlayerTest::SetUpLaunch(Dice& dice, engine::Instant now, std::int64_t
   setup.seed = static_cast<std::int64_t>(dice.Next() % 1'000'000);
   setup.link = dice.Chance(5) ? "http://wordsearch.example/playws?rada=AAAA" : "";
   std::FILE* log = std::fopen(log_.c_str(), "a");
-  ASSERT_TRUE(log);
+  if (!log) throw std::runtime_error("the log of moves cannot be written");
   fmt::print(log, "# launch after {} moves: --size {}x{} --now {:%FT%TZ} --seed {}{} --device {}\n",
              done, screen.size.width, screen.size.height,
              std::chrono::floor<std::chrono::seconds>(now), *setup.seed,
              setup.link.empty() ? "" : " --link " + setup.link, device);
   std::fclose(log);
+  return device;
 }
 
 void RandomPlayerTest::Explain(std::uint64_t seed, std::int64_t moves) const {
@@ -96,13 +98,17 @@ void RandomPlayerTest::Play(std::uint64_t seed, std::int64_t moves) {
   bool won = false;
   for (std::int64_t done = 0; !won && !HasFailure();) {
     const std::int64_t count = std::min<std::int64_t>(moves - done, dice.Between(10, 150));
-    SetUpLaunch(dice, now, done);
+    const std::string device = SetUpLaunch(dice, now, done);
     const std::uint64_t moverSeed = dice.Next();
     const platform::WindowSize size = *setup.size;
     Launch([&](Player& player) {
       std::FILE* log = std::fopen(log_.c_str(), "a");
       RandomPlayer random(player, size, moverSeed, log);
       if (!setup.link.empty()) random.ExpectABrokenLink();
+      // The game logs, as an error, a rating card that the store cannot prepare.
+      if (device.find(R"("review": "fail")") != std::string::npos) {
+        random.ExpectProblem("IAR: Failed loading Review: ");
+      }
       bool playing = true;
       for (std::int64_t i = 0; i < count && playing && !HasFailure(); ++i) playing = random.Move();
       notes.Set("won", false);
