@@ -97,6 +97,9 @@ void TextInput::Take(const std::string& typed) {
   for (const char32_t codePoint : utf8::Decode(typed)) {
     if (IsControl(codePoint)) continue;
     std::string longer = utf8::Compose(before + utf8::Encode(codePoint));
+    // A phone's keyboard offers characters that the label's font cannot draw, which would show
+    // as nothing.
+    if (label && !label->UsedFont().HasGlyph(utf8::Decode(longer).back())) continue;
     if (characterLimit > 0 && std::cmp_greater(utf8::Length(longer + after), characterLimit)) break;
     before = std::move(longer);
   }

@@ -80,6 +80,13 @@ TEST_F(TextInputTest, ComposesAccentsEvenAtTheLimit) {
   EXPECT_THAT(TakeHeard(), ElementsAre("ñoe", "ñoé"));
 }
 
+TEST_F(TextInputTest, TakesOnlyTheCharactersThatItsFontCanDraw) {
+  Name().Focus();
+  Type({"a日本b"});
+  EXPECT_THAT(TakeHeard(), ElementsAre("ab"));
+  EXPECT_EQ(Name().label->ShownText(), "ab");
+}
+
 TEST_F(TextInputTest, EndsOnceHoweverTheFocusIsLost) {
   const std::function<void()> ways[] = {
       [&] {
