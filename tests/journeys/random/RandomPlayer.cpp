@@ -49,7 +49,7 @@ constexpr std::array kWords = {"HOUSE",
                                "",
                                "ŒUVRE",
                                "AAAAAAAAAAAAAAAAAAAA"};
-constexpr std::array kLanguages = {"EN", "ES", "FR", "DE", "PT", "RU", "XX", ""};
+constexpr std::array kLinkLanguages = {"EN", "ES", "FR", "DE", "PT", "RU", "XX", ""};
 constexpr std::array kSenders = {"Ana", "",  "Player With A Very Long Name Indeed",
                                  "李",  "😀", "<b>bold</b>"};
 
@@ -271,7 +271,7 @@ void RandomPlayer::OpenALink() {
       for (int count = dice_.Between(1, 7); count > 0; --count) {
         words.emplace_back(dice_.Pick(kWords));
       }
-      const std::string language = dice_.Pick(kLanguages);
+      const std::string language = dice_.Pick(kLinkLanguages);
       link = SharedGameLink(dice_.Pick(kSenders), words, language, dice_.Between(0, 99999));
       Note(fmt::format("# a shared game of {} in \"{}\"", fmt::join(words, ", "), language));
       break;

@@ -19,7 +19,7 @@ namespace {
 
 using driver::Player;
 
-constexpr std::array kLanguages = {"en", "es", "fr", "de", "pt", "ru"};
+constexpr std::array kDeviceLanguages = {"en", "es", "fr", "de", "pt", "ru"};
 
 struct Screen {
   platform::WindowSize size;
@@ -64,7 +64,7 @@ class RandomPlayerTest : public Journey, public testing::WithParamInterface<std:
 std::string RandomPlayerTest::SetUpLaunch(Dice& dice, engine::Instant now, std::int64_t done) {
   const Screen& screen = dice.Pick(kScreens);
   const std::string device = fmt::format(
-      R"({{"language": "{}", "country": "{}", "timeZone": "{}"{}{}}})", dice.Pick(kLanguages),
+      R"({{"language": "{}", "country": "{}", "timeZone": "{}"{}{}}})", dice.Pick(kDeviceLanguages),
       dice.Chance(15) ? "DE" : "US", dice.Chance(50) ? "UTC" : "America/Los_Angeles",
       screen.safeArea, dice.Pick(kServices));
   SetDevice(device);
