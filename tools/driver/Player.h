@@ -69,6 +69,9 @@ class Player : public engine::Tracked {
   bool HasQuit() const { return !game_; }
   /// What has gone wrong since the last look. It can also be asked after quitting.
   std::vector<std::string> TakeProblems();
+  /// The warnings logged since the last call, which no look reports: a player sees nothing of
+  /// them, but a start that goes as it should logs none.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
 
  private:
   void RequireRunning() const;
@@ -85,6 +88,7 @@ class Player : public engine::Tracked {
   std::int64_t lastGameFrame_ = 0;
   bool minimised_ = false;
   std::vector<std::string> problems_;
+  std::vector<std::string> warnings_;
   platform::RecordingOpener& opener_ = platform::Opener::Replace<platform::RecordingOpener>();
   platform::RecordingShareSheet& shareSheet_ =
       platform::ShareSheet::Replace<platform::RecordingShareSheet>(
