@@ -133,6 +133,22 @@ TEST_F(ZelkorControllerTest, TheShippedCatalogueAgreesWithItsModules) {
   }
 }
 
+// The flags of an entry's constructors lie next to each other, where they are easily swapped.
+TEST_F(ZelkorControllerTest, AnEntryKeepsEachFlagWhereItWasGiven) {
+  const std::array<std::string, 2> dependencies{"A", "B"};
+  const ZelkorLinker copied("M", false, true, "Z_M", false, dependencies);
+  EXPECT_EQ(copied.ZelkorName, "M");
+  EXPECT_FALSE(copied.Active || copied.NeedsInitialization || copied.HasWarnings);
+  EXPECT_TRUE(copied.Required);
+  EXPECT_EQ(copied.ScriptingSymbols, (std::vector<ZelkorScriptingSymbol>{{"Z_M", true}}));
+  EXPECT_THAT(copied.Dependencies, ElementsAre("A", "B"));
+
+  const ZelkorLinker warned("M", true, false, {{"Z_M", false}}, true, {"A"}, false);
+  EXPECT_TRUE(warned.Active && warned.HasWarnings);
+  EXPECT_FALSE(warned.Required || warned.NeedsInitialization || warned.Outdated);
+  EXPECT_EQ(warned.ScriptingSymbols, (std::vector<ZelkorScriptingSymbol>{{"Z_M", false}}));
+}
+
 // Each module's own defaults, which an entry appended at registration holds.
 struct OwnDefaults {
   const char* name;
