@@ -11,7 +11,7 @@ class GameFlowInitializer_ProfileLoad final : public ZelkorModule<GameFlowInitia
   static constexpr auto Name = "GameFlow: Data Load";
   static constexpr auto ScriptingSymbol = "Z_GF";
   static constexpr bool isRequiredZelkor = true;
-  static constexpr std::array Dependencies{"CurrencySystem", "ScriptableBBDD", "Remote Config"};
+  static constexpr std::array Dependencies{"CurrencySystem"};
 
   void Initialize(const ZelkorInitParameters& parameters) override {
     const engine::Handle<GameFlow> flow = parameters.gameObject->Add<GameFlow>();

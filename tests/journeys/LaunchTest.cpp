@@ -4,8 +4,10 @@
 
 #include <csignal>
 
+#include "core/Modules/ZelkorController.h"
 #include "engine/base/Random.h"
 #include "engine/tasks/Time.h"
+#include "journeys/Board.h"
 #include "journeys/Journey.h"
 #include "platform/Device.h"
 #include "platform/LinkInbox.h"
@@ -87,6 +89,34 @@ TEST_F(LaunchTest, TheGameLearnsItsDeviceAndLinks) {
     EXPECT_EQ(engine::Clock::UtcOffset(engine::Clock::Now()), 9h);
     EXPECT_THAT(received, testing::ElementsAre("https://example.com/second"));
     EXPECT_EQ(platform::LinkInbox::Take(), std::nullopt);
+  });
+}
+
+// Every module that is to start reports ready, and a start that goes as it should logs nothing at
+// all: neither a new player's first, nor a returning player's after a won level.
+TEST_F(LaunchTest, EveryModuleStartsAndNothingIsLogged) {
+  using game::ZelkorController;
+  const auto startedCleanly = [](Player& player) {
+    EXPECT_TRUE(ZelkorController::RequiredZelkorsReady);
+    EXPECT_TRUE(ZelkorController::AllZelkorsFinished);
+    std::vector<std::string> toStart;
+    for (const game::ZelkorLinker& link : ZelkorController::mySettings()->Links) {
+      if (link.Active && link.NeedsInitialization) toStart.push_back(link.ZelkorName);
+    }
+    EXPECT_THAT(ZelkorController::ZelkorsReady, testing::UnorderedElementsAreArray(toStart));
+    EXPECT_THAT(player.TakeWarnings(), testing::IsEmpty());
+    EXPECT_THAT(player.TakeProblems(), testing::IsEmpty());
+  };
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    startedCleanly(player);
+    FindEveryWord(player);
+    player.Run(3);
+    EXPECT_THAT(player.TakeWarnings(), testing::IsEmpty());
+  });
+  Launch([&](Player& player) {
+    AwaitPlayable(player);
+    startedCleanly(player);
   });
 }
 

@@ -234,9 +234,9 @@ Player::FrameWork Player::TakeFrameWork() {
 std::vector<std::string> Player::TakeProblems() { return std::exchange(problems_, {}); }
 
 void Player::NoteProblem(engine::Log::Level level, const std::string& message) {
-  if (level == engine::Log::Level::Warning) return;
   // An update that fails does so in every frame.
-  if (std::ranges::find(problems_, message) == problems_.end()) problems_.push_back(message);
+  std::vector<std::string>& noted = level == engine::Log::Level::Warning ? warnings_ : problems_;
+  if (std::ranges::find(noted, message) == noted.end()) noted.push_back(message);
 }
 
 }  // namespace driver

@@ -81,6 +81,9 @@ class Player : public engine::Tracked {
   bool HasQuit() const { return !game_; }
   /// What has gone wrong since the last look. It can also be asked after quitting.
   std::vector<std::string> TakeProblems();
+  /// The warnings logged since the last call, which no look reports: a player sees nothing of
+  /// them, but a start that goes as it should logs none.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
 
  private:
   void RequireRunning() const;
@@ -97,6 +100,7 @@ class Player : public engine::Tracked {
   std::int64_t lastGameFrame_ = 0;
   bool minimised_ = false;
   std::vector<std::string> problems_;
+  std::vector<std::string> warnings_;
   /// What the window would draw, as it builds it each frame.
   engine::DrawList drawn_;
   FrameWork frameWork_;

@@ -12,7 +12,7 @@ class AppMaximizedInitializer final : public ReadyAtOnceModule<AppMaximizedIniti
  public:
   static constexpr auto Name = "AppMaximizedAd";
   static constexpr auto ScriptingSymbol = "Z_APPMAX";
-  static constexpr std::array Dependencies{"Ads", "Remote Config"};
+  static constexpr std::array Dependencies{"Ads"};
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@ class ZelkorSplashInitializer final : public ZelkorModule<ZelkorSplashInitialize
   static constexpr auto Name = "Zelkor Splash";
   static constexpr auto ScriptingSymbol = "Z_SPLASH";
   static constexpr bool isRequiredZelkor = true;
-  static constexpr std::array Dependencies{"Remote Config", "Localization"};
   /// The clip's resource name.
   static constexpr auto kClip = "splash1";
 

@@ -65,17 +65,22 @@ class ZelkorModule : public ZelkorInitializer {
   }
 
   ZelkorLinker Link() const final {
-    ZelkorLinker link;
-    link.ZelkorName = Module::Name;
-    link.Required = Module::isRequiredZelkor;
-    link.NeedsInitialization = Module::NeedsInitialization;
-    link.Dependencies.assign(Module::Dependencies.begin(), Module::Dependencies.end());
+    std::vector<std::string> dependencies(Module::Dependencies.begin(), Module::Dependencies.end());
     if constexpr (requires { Module::ScriptingSymbols; }) {
-      link.ScriptingSymbols = Module::ScriptingSymbols;
+      return {Module::Name,
+              true,
+              Module::isRequiredZelkor,
+              Module::ScriptingSymbols,
+              std::move(dependencies),
+              Module::NeedsInitialization};
     } else {
-      link.ScriptingSymbols = {{Module::ScriptingSymbol}};
+      return {Module::Name,
+              true,
+              Module::isRequiredZelkor,
+              Module::ScriptingSymbol,
+              std::move(dependencies),
+              Module::NeedsInitialization};
     }
-    return link;
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,37 @@ struct ZelkorLinker {
   /// By name. A name that the catalogue lacks holds nothing up.
   std::vector<std::string> Dependencies;
 
+  /// An entry as the catalogue reads it, before its members are filled in.
+  ZelkorLinker() = default;
+  /// A module's own entry, made now; a single symbol starts enabled.
+  ZelkorLinker(std::string name, bool isActive, bool isRequired, std::string symbol,
+               std::vector<std::string> dependencies, bool needsInit)
+      : ZelkorLinker(std::move(name), isActive, isRequired, Single(std::move(symbol)), false,
+                     std::move(dependencies), needsInit) {}
+  ZelkorLinker(std::string name, bool isActive, bool isRequired, std::string symbol, bool needsInit,
+               std::span<const std::string> dependencies)
+      : ZelkorLinker(std::move(name), isActive, isRequired, std::move(symbol),
+                     {dependencies.begin(), dependencies.end()}, needsInit) {}
+  ZelkorLinker(std::string name, bool isActive, bool isRequired, std::string symbol,
+               bool hasWarnings, std::vector<std::string> dependencies, bool needsInit)
+      : ZelkorLinker(std::move(name), isActive, isRequired, Single(std::move(symbol)), hasWarnings,
+                     std::move(dependencies), needsInit) {}
+  ZelkorLinker(std::string name, bool isActive, bool isRequired,
+               std::vector<ZelkorScriptingSymbol> symbols, std::vector<std::string> dependencies,
+               bool needsInit)
+      : ZelkorLinker(std::move(name), isActive, isRequired, std::move(symbols), false,
+                     std::move(dependencies), needsInit) {}
+  ZelkorLinker(std::string name, bool isActive, bool isRequired,
+               std::vector<ZelkorScriptingSymbol> symbols, bool hasWarnings,
+               std::vector<std::string> dependencies, bool needsInit)
+      : NeedsInitialization(needsInit),
+        Required(isRequired),
+        ZelkorName(std::move(name)),
+        Active(isActive),
+        ScriptingSymbols(std::move(symbols)),
+        HasWarnings(hasWarnings),
+        Dependencies(std::move(dependencies)) {}
+
   void ListFields(engine::FieldList& list) {
     list("needsInitialization", NeedsInitialization);
     list("required", Required);
@@ -51,6 +83,11 @@ struct ZelkorLinker {
     list("_scriptingSymbols", ScriptingSymbols);
     list("_hasWarnings", HasWarnings);
     list("_dependencies", Dependencies);
+  }
+
+ private:
+  static std::vector<ZelkorScriptingSymbol> Single(std::string symbol) {
+    return {ZelkorScriptingSymbol{std::move(symbol)}};
   }
 };
 
