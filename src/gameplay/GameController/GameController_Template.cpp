@@ -148,7 +148,11 @@ void GameController_Template::RunCheck(int index) {
   const auto session = currentSession();
   GCCheckParameters parameters;
   parameters.LevelID = session ? session->Parameters.ID : 0;
-  parameters.Callback = [this](bool happened, int id) { LaunchCheckList(happened, id); };
+  // A step may answer after the scene has gone (a bee still flying on the particles' canvas).
+  const engine::Handle<GameController_Template> self(this);
+  parameters.Callback = [self](bool happened, int id) {
+    if (self) self->LaunchCheckList(happened, id);
+  };
   parameters.ID = index;
   parameters.CheckList = &InitializeCheckList;
   parameters.IsGameSceneStarted = session && session->IsGameSceneStarted;

@@ -72,6 +72,19 @@ TEST_F(CheckListTest, RunsStepsInTurnSkippingThoseThatAnEarlierStepRuledOut) {
   EXPECT_TRUE(host.InitializeCheckList[3].Happened);
 }
 
+TEST_F(CheckListTest, AStepThatAnswersAfterTheControllerHasGoneIsIgnored) {
+  LoadObjects(R"({"name": "Host", "components": {"ListHost": {}}})");
+  Parameters later;
+  Host().InitializeCheckList = {{"Bees", [&](Parameters p) { later = p; }, 0}};
+  Host().LaunchCheckList(false, -1);
+  ASSERT_TRUE(later.Callback);
+  At("Host").Destroy();
+  RunFrames(2);
+  // As a bee does that lands after the scene has changed.
+  later.Callback(true, later.ID);
+  EXPECT_EQ(engine::World::Find<ListHost>(), nullptr);
+}
+
 TEST_F(CheckListTest, AnEmptyListStartsPlayAtOnce) {
   LoadObjects(R"({"name": "Host", "components": {"ListHost": {}}})");
   Host().LaunchCheckList(false, -1);
