@@ -46,7 +46,8 @@ void ShowAndroidDialog(std::string desc, std::string positiveButtonName,
       {.text = std::move(desc),
        .buttons = {std::move(positiveButtonName), std::move(negativeButtonName),
                    std::move(neutralButtonName)},
-       .onClick = std::move(onClickEvent)});
+       .onClick = [callback = AndroidAlertDialogCallback(std::move(onClickEvent))](
+                      int whichButton) { callback.OnClick(whichButton); }});
 }
 
 }  // namespace game::ZelkorAndroidUtils

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 /// What the game asks of the phone itself. The phone's errors reach the caller as exceptions.
 namespace game::ZelkorAndroidUtils {
@@ -14,6 +15,18 @@ struct AndroidCountryCode {
   CountryExtractionType ExtractionMethod = CountryExtractionType::unknown;
 
   bool operator==(const AndroidCountryCode&) const = default;
+};
+
+/// What a dialog's buttons answer to. The dialog calls OnClick from the thread that handles the
+/// click, and OnClickEvent runs there.
+struct AndroidAlertDialogCallback {
+  std::function<void(int)> OnClickEvent;
+
+  explicit AndroidAlertDialogCallback(std::function<void(int)> onClickEvent)
+      : OnClickEvent(std::move(onClickEvent)) {}
+  void OnClick(int whichButton) const {
+    if (OnClickEvent) OnClickEvent(whichButton);
+  }
 };
 
 bool isEuUser();

@@ -1,4 +1,5 @@
 #include "game/GameTest.h"
+#include "game/RecordingNotices.h"
 #include "platform/Device.h"
 #include "platform/Whereabouts.h"
 #include "services/ZelkorAndroidUtils.h"
@@ -41,6 +42,19 @@ TEST_F(ZelkorAndroidUtilsTest, ACountryAnswerMustHaveTwoPieces) {
     EXPECT_EQ(CountryCode(), code) << answer;
     EXPECT_EQ(TakeLog().size(), errors) << answer;
   }
+}
+
+TEST_F(ZelkorAndroidUtilsTest, ADialogsButtonsAnswerThroughItsCallbackIfItHasOne) {
+  auto& phone = platform::Notices::Replace<RecordingNotices>();
+  std::vector<int> pressed;
+  ShowAndroidDialog("Sure?", "Yes", "No", "Later", [&](int button) { pressed.push_back(button); });
+  ShowAndroidDialog("Sure?", "Yes", "", "", nullptr);
+  ASSERT_EQ(phone.dialogs.size(), 2U);
+  EXPECT_EQ(phone.dialogs[0].text, "Sure?");
+  EXPECT_EQ(phone.dialogs[0].buttons, (std::array<std::string, 3>{"Yes", "No", "Later"}));
+  phone.dialogs[0].onClick(2);
+  EXPECT_NO_THROW(phone.dialogs[1].onClick(0));
+  EXPECT_EQ(pressed, std::vector<int>{2});
 }
 
 }  // namespace
