@@ -1,5 +1,7 @@
 #include "puzzle/WordSearch/PuzzleCreator.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/Extensions/TextOrder.h"
@@ -16,6 +18,25 @@ constexpr int kQuickTries = 10;
 /// The largest size that a grid sizes itself to.
 constexpr int kMaxAutomaticSize = 12;
 
+/// Far beyond any board that can be played, and far below what would take the device's memory or
+/// its time: a grid is laid out cell by cell, and a word count is drawn word by word.
+constexpr int kLargestGrid = 30;
+constexpr int kMostWords = 200;
+
+/// What makes a recipe impossible to build in reasonable time; empty for a sound one.
+std::string Absurdity(const PuzzleParameters& recipe) {
+  if (recipe.GridSize > kLargestGrid) {
+    return fmt::format("a grid of {} cells a side (at most {})", recipe.GridSize, kLargestGrid);
+  }
+  const int words =
+      recipe.Words.empty() ? recipe.AmountOfWords : static_cast<int>(recipe.Words.size());
+  if (words > kMostWords || recipe.Hidden > kMostWords) {
+    return fmt::format("{} words and {} hidden ones (at most {} each)", words, recipe.Hidden,
+                       kMostWords);
+  }
+  return {};
+}
+
 int ShownWords(const FixedPuzzle& puzzle) {
   return static_cast<int>(std::ranges::count_if(
       puzzle.raw_words.array, [](const auto& word) { return word.Filled && !word.isHidden; }));
@@ -24,6 +45,12 @@ int ShownWords(const FixedPuzzle& puzzle) {
 }  // namespace
 
 PuzzleCreator::PuzzleCreator(PuzzleParameters puzzleParams, bool quick) {
+  if (const std::string absurdity = Absurdity(puzzleParams); !absurdity.empty()) {
+    Trace::LogError("PuzzleCreator: the recipe " + puzzleParams.Block_Name + " asks for " +
+                    absurdity + "; it is not built");
+    Faulted = true;
+    return;
+  }
   if (!NoMainThread) engine::Random::Shared() = engine::Random(puzzleParams.Seed);
   rnd = engine::Random(puzzleParams.Seed);
   if (puzzleParams.Seed == 0) puzzleParams.SetSeed();

@@ -20,7 +20,8 @@ class PuzzleCreator {
 
   /// The chosen grid; use it only if Faulted is false.
   FixedPuzzle Candidate;
-  /// No word could be had for the recipe, or no grid holds a listed word.
+  /// The recipe asks for a grid or a number of words beyond all reason, no word could be had for
+  /// it, or no grid holds a listed word.
   bool Faulted = false;
   /// Seeded with the recipe's seed as it was given; the word query draws from it off the main
   /// thread.

@@ -2,6 +2,7 @@
 
 #include "game/GameTest.h"
 #include "game/puzzle/WordSearch/GridChecks.h"
+#include "puzzle/ScriptableBBDD/BBDDManager.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "puzzle/WordSearch/WordSearchInitializer.h"
 
@@ -102,6 +103,36 @@ TEST_F(PuzzleCreatorTest, AQueryThatAnswersNothingFaultsTheCreator) {
   const PuzzleCreator creator(recipe);
   EXPECT_TRUE(creator.Faulted);
   EXPECT_THAT(TakeLog(), testing::Not(IsEmpty()));
+}
+
+TEST_F(PuzzleCreatorTest, ARecipeBeyondAllReasonIsFaultedWithoutBeingBuilt) {
+  PuzzleCreator::NoMainThread = false;
+  const auto english = std::make_shared<DicTable_BBDD>();
+  english->Language = "EN";
+  english->Words.Add(3, {{"CAT", "DOG", "SUN", "OWL"}});
+  english->Words.Add(4, {{"TREE", "BIRD", "FISH"}});
+  const auto database = std::make_shared<ScriptableBBDD>();
+  database->Tables = {english};
+  BBDDManager::Initialize(database);
+  const auto fromDatabase = [](int amount, int hidden) {
+    PuzzleParameters recipe = Recipe({}, 11, 0, 5, hidden);
+    recipe.AmountOfWords = amount;
+    recipe.wordDistribution = "0.5[3];0.5[4]";
+    return recipe;
+  };
+  // Laying out a grid this wide, or drawing this many words one by one, never ends.
+  const PuzzleParameters absurd[] = {Recipe({"SOL", "MAR"}, 11, 1'000'000'000, 5),
+                                     fromDatabase(2'000'000'000, 0),
+                                     fromDatabase(4, 2'000'000'000)};
+  for (const PuzzleParameters& recipe : absurd) {
+    const PuzzleCreator creator(recipe);
+    EXPECT_TRUE(creator.Faulted) << recipe.ToString();
+    EXPECT_THAT(TakeLog(), testing::SizeIs(1)) << recipe.ToString();
+  }
+  // The largest that are still built.
+  EXPECT_FALSE(PuzzleCreator(Recipe({"SOL", "MAR"}, 11, 30, 5)).Faulted);
+  EXPECT_FALSE(PuzzleCreator(fromDatabase(200, 0)).Faulted);
+  BBDDManager::BBDD = nullptr;
 }
 
 TEST_F(PuzzleCreatorTest, ARecipeWithoutDirectionsThrows) {
