@@ -23,7 +23,7 @@ constexpr int kMaxAutomaticSize = 12;
 constexpr int kLargestGrid = 30;
 constexpr int kMostWords = 200;
 
-/// What makes a recipe impossible to build in reasonable time; empty for a sound one.
+/// What makes a recipe impossible to build in reasonable time, or to win; empty for a sound one.
 std::string Absurdity(const PuzzleParameters& recipe) {
   if (recipe.GridSize > kLargestGrid) {
     return fmt::format("a grid of {} cells a side (at most {})", recipe.GridSize, kLargestGrid);
@@ -34,6 +34,8 @@ std::string Absurdity(const PuzzleParameters& recipe) {
     return fmt::format("{} words and {} hidden ones (at most {} each)", words, recipe.Hidden,
                        kMostWords);
   }
+  // It would be listed, and never found.
+  if (std::ranges::find(recipe.Words, "") != recipe.Words.end()) return "a word without letters";
   return {};
 }
 

@@ -105,7 +105,7 @@ TEST_F(PuzzleCreatorTest, AQueryThatAnswersNothingFaultsTheCreator) {
   EXPECT_THAT(TakeLog(), testing::Not(IsEmpty()));
 }
 
-TEST_F(PuzzleCreatorTest, ARecipeBeyondAllReasonIsFaultedWithoutBeingBuilt) {
+TEST_F(PuzzleCreatorTest, ARecipeBeyondAllReasonOrWithAnEmptyWordIsFaultedWithoutBeingBuilt) {
   PuzzleCreator::NoMainThread = false;
   const auto english = std::make_shared<DicTable_BBDD>();
   english->Language = "EN";
@@ -121,9 +121,10 @@ TEST_F(PuzzleCreatorTest, ARecipeBeyondAllReasonIsFaultedWithoutBeingBuilt) {
     return recipe;
   };
   // Laying out a grid this wide, or drawing this many words one by one, never ends.
+  // An empty word would stay in the list for ever, and the level could not be won.
   const PuzzleParameters absurd[] = {Recipe({"SOL", "MAR"}, 11, 1'000'000'000, 5),
-                                     fromDatabase(2'000'000'000, 0),
-                                     fromDatabase(4, 2'000'000'000)};
+                                     fromDatabase(2'000'000'000, 0), fromDatabase(4, 2'000'000'000),
+                                     Recipe({"SOL", "", "MAR"}, 11, 0, 5)};
   for (const PuzzleParameters& recipe : absurd) {
     const PuzzleCreator creator(recipe);
     EXPECT_TRUE(creator.Faulted) << recipe.ToString();
