@@ -9,7 +9,7 @@ namespace game {
 void AnalyticsInitialize::Initialize(const ZelkorInitParameters& parameters) {
   const engine::Handle<Analytics> analytics = parameters.gameObject->Add<Analytics>();
   parameters.ScriptableObjectLoaderHelper(
-      AnalyticsSettings::AssetLocation,
+      AnalyticsSettings::ResourcesLocation,
       [analytics, ready = parameters.Callback](std::shared_ptr<engine::Settings> settings) {
         if (analytics) analytics->Initialize(std::move(settings));
         ready();

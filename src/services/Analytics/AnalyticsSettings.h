@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scenes/Settings.h"
 #include "services/Analytics/SingleAnalyticConfig.h"
 
@@ -8,9 +10,11 @@ namespace game {
 /// How each configurable event is named and whether it is sent. What sends each is told in
 /// Analytics.
 struct AnalyticsSettings final : engine::Settings {
+  static constexpr auto ResourcesLocation = "AnalyticsSettings";
+  // Where the asset is authored; at run time only the resource name counts.
   static constexpr auto folder = "Assets/ZelkorPlugins/Analytics/Resources";
   static constexpr auto fileName = "AnalyticsSettings.asset";
-  static constexpr auto AssetLocation = "AnalyticsSettings";
+  static std::string AssetLocation() { return std::string(folder) + "/" + fileName; }
 
   SingleAnalyticConfig_SpecialCount Level;
   SingleAnalyticConfig_SpecialCount Level_Hint;

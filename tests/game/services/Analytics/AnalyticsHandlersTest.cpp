@@ -262,7 +262,7 @@ using AnalyticsShippedSettingsTest = GameTest;
 
 TEST_F(AnalyticsShippedSettingsTest, EverySlotIsNamedAndEveryCountRecordHasAscendingPairs) {
   const auto settings =
-      engine::Resources::Load<AnalyticsSettings>(AnalyticsSettings::AssetLocation);
+      engine::Resources::Load<AnalyticsSettings>(AnalyticsSettings::ResourcesLocation);
   ASSERT_NE(settings, nullptr);
   int slots = 0;
   std::set<std::string> texts;
