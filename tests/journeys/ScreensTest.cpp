@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/Profile/Profile.h"
 #include "driver/Protocol.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
@@ -175,6 +176,25 @@ TEST_P(ScreensTest, TheCardsAndTheOtherModesReadWell) {
     }
     AwaitPlayable(player);
     Looked(player, "daily");
+  });
+}
+
+TEST_P(ScreensTest, WhatIsNewReadsWell) {
+  // A profile of a version from before the ranks.
+  Launch([](Player& player) {
+    player.Run(2);
+    game::Profile& old = *game::Profile::instance();
+    old.VersionCode = 4;
+    old.Save();
+  });
+  Launch([](Player& player) {
+    for (int i = 0; i < 50 && !player.Look().FindButton("NewVersionPopUp/SafeArea/Card/Continue");
+         ++i) {
+      player.Run(0.1);
+    }
+    player.Run(1);
+    EXPECT_THAT(player.Look().popups, Contains("NewVersionPopUp"));
+    Looked(player, "new-version");
   });
 }
 
