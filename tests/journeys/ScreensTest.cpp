@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <tuple>
 
+#include "core/Profile/Profile.h"
 #include "driver/Protocol.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
@@ -34,6 +36,13 @@ class ScreensTest : public Journey,
                     public testing::WithParamInterface<std::tuple<std::string, Phone>> {
  protected:
   ScreensTest() {
+    Describe("");
+    const Phone& phone = std::get<1>(GetParam());
+    setup.size = platform::WindowSize{phone.width, phone.height};
+  }
+
+  /// Describes the phone of the test's language and screen, with the device members in `more`.
+  void Describe(std::string_view more) {
     const auto& [language, phone] = GetParam();
     std::string safeArea;
     if (phone.notch) {
@@ -42,8 +51,7 @@ class ScreensTest : public Journey,
       safeArea = fmt::format(R"(, "safeArea": [0, {}, {}, {}])", top, phone.width,
                              phone.height - top - bottom);
     }
-    SetDevice(fmt::format(R"({{"language": "{}"{}}})", language, safeArea));
-    setup.size = platform::WindowSize{phone.width, phone.height};
+    SetDevice(fmt::format(R"({{"language": "{}"{}{}}})", language, safeArea, more));
   }
 
   /// Checks the screen as it stands, and keeps a picture of it.
@@ -112,6 +120,81 @@ TEST_P(ScreensTest, EveryScreenReadsWell) {
     player.Run(2);
     EXPECT_EQ(player.Look().scene, "Calendar");
     Looked(player, "calendar");
+  });
+}
+
+TEST_P(ScreensTest, TheCardsAndTheOtherModesReadWell) {
+  // A player in Germany is asked for consent, and this one for a rating at the second level.
+  Describe(R"(, "country": "DE", "remoteConfig": {"PROGRESSION": {"THRLVL_RATE": "2"}})");
+  const std::string language = std::get<0>(GetParam());
+  Launch([&](Player& player) {
+    for (int i = 0; i < 100 && !player.Look().FindButton("Answers/Answer1"); ++i) player.Run(0.1);
+    player.Run(1);
+    Looked(player, "consent");
+    player.TapButton("Answers/Answer1");
+    AnswerTheFirstQuestion(player);
+    FindEveryWord(player);
+    player.Run(1.5);
+    player.TapButton("WinPopUp/SafeArea/Card/Continue");
+    for (int i = 0; i < 60 && !player.Look().FindButton("Stars/Star4"); ++i) player.Run(0.1);
+    player.Run(0.5);
+    Looked(player, "review");
+    player.TapButton("Stars/Star4");
+    player.Run(0.3);
+    Looked(player, "review-rated");
+    player.TapButton("Card/No");
+    AwaitPlayable(player);
+
+    // Each mode's level, from the home screen.
+    player.Back();
+    player.Run(2);
+    ASSERT_EQ(player.Look().scene, "Menu");
+    // Only these languages have phrases; the others show no button that would lead nowhere.
+    if (language == "en" || language == "es" || language == "fr") {
+      TapWhenInReach(player, "Modes/Phrase");
+      AwaitPlayable(player);
+      Looked(player, "phrase");
+      player.Back();
+      player.Run(2);
+    } else {
+      EXPECT_FALSE(player.Look().FindButton("Modes/Phrase"));
+    }
+    TapWhenInReach(player, "Modes/Custom");
+    player.Run(1.5);
+    player.TapButton("CustomDiffPopUp/SafeArea/Card/Start");
+    AwaitPlayable(player);
+    Looked(player, "custom");
+    player.Back();
+    player.Run(2);
+    TapWhenInReach(player, "Modes/Challenge");
+    player.Run(2);
+    for (const auto& text : player.Look().texts) {
+      if (text.path.find("Grid/Main/Weeks/") != std::string::npos && text.text == "10") {
+        player.Tap(text.rect.Center());
+        break;
+      }
+    }
+    AwaitPlayable(player);
+    Looked(player, "daily");
+  });
+}
+
+TEST_P(ScreensTest, WhatIsNewReadsWell) {
+  // A profile of a version from before the ranks.
+  Launch([](Player& player) {
+    player.Run(2);
+    game::Profile& old = *game::Profile::instance();
+    old.VersionCode = 4;
+    old.Save();
+  });
+  Launch([](Player& player) {
+    for (int i = 0; i < 50 && !player.Look().FindButton("NewVersionPopUp/SafeArea/Card/Continue");
+         ++i) {
+      player.Run(0.1);
+    }
+    player.Run(1);
+    EXPECT_THAT(player.Look().popups, Contains("NewVersionPopUp"));
+    Looked(player, "new-version");
   });
 }
 

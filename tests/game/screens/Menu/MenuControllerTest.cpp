@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "GameFlow/GameFlow_Phrase.h"
 #include "GameFlow/GameFlow_Template.h"
 #include "engine/Engine.h"
 #include "engine/graphics/RawImage.h"
@@ -158,14 +159,19 @@ TEST_F(MenuControllerTest, TheSettingsRunTheMenusActionsOnceWhenTheyClose) {
 
 TEST_F(MenuControllerTest, TheShippedMenusPlayLeadsIntoTheGameAndEveryOtherWayToPlayIsOpen) {
   WithFlow();
+  flow->Owner().Add<GameFlow_Phrase>();  // English has phrases
   flow->gameBehaviour->UseMenuLevels = false;
   engine::Scenes::Load("Menu");
   RunSeconds(1.5);
   EXPECT_TRUE(ReachableButton("/Settings"));
-  for (const char* mode : {"Challenge", "Custom", "Phrase", "Send"}) {
+  for (const char* mode : {"Challenge", "Custom", "Send"}) {
     EXPECT_TRUE(At("Canvas/SafeArea/Modes/" + std::string(mode)).IsActiveInHierarchy()) << mode;
     EXPECT_TRUE(ReachableButton(std::string("/") + mode).has_value()) << mode;
   }
+  // The phrases' button shows in one of its two places, as the remote settings choose.
+  EXPECT_NE(At("Canvas/SafeArea/Modes/Phrase").IsActiveInHierarchy(),
+            At("Canvas/SafeArea/Modes/PhraseSmall").IsActiveInHierarchy());
+  EXPECT_TRUE(ReachableButton("/Phrase") || ReachableButton("/PhraseSmall"));
   const engine::Vec2 play = *ReachableButton("/Play");
   engine::Input::Press(play);
   RunFrames(2);
