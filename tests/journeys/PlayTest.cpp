@@ -175,6 +175,39 @@ TEST_F(PlayTest, BackLeadsToTheMenuAndPlayResumesTheLevel) {
   });
 }
 
+TEST_F(PlayTest, BackOnAPanelOverTheLevelClosesItOrIsIgnored) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    // The pause panel is no pop-up: while it stops the level, Back neither leaves nor resumes.
+    player.TapButton("SafeArea/Pause");
+    player.Run(0.5);
+    player.Back();
+    player.Run(1);
+    View view = player.Look();
+    EXPECT_EQ(view.scene, "Game");
+    EXPECT_FALSE(view.playable);
+    EXPECT_NE(view.FindButton("PausePanel/Panel/SafeArea/Card/Continue"), nullptr);
+    player.TapButton("PausePanel/Panel/SafeArea/Card/Continue");
+    AwaitPlayable(player);
+
+    // The settings close, and the level goes on.
+    player.TapButton("SafeArea/Settings");
+    player.Run(1);
+    EXPECT_THAT(player.Look().popups, ElementsAre("SettingsPopUp"));
+    player.Back();
+    player.Run(1);
+    view = player.Look();
+    EXPECT_THAT(view.popups, IsEmpty());
+    EXPECT_TRUE(view.playable);
+
+    // The win goes on to the next level, once its button shows.
+    FindEveryWord(player);
+    player.Run(1);
+    player.Back();
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 2");
+  });
+}
+
 TEST_F(PlayTest, ALanguageChosenInsideALevelBringsALevelInThatLanguage) {
   Launch([&](Player& player) {
     const View english = AnswerTheFirstQuestion(player);
