@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -298,7 +297,7 @@ class DyingJourney : public Journey {
   void WinAndDie(bool afterTheSave, const std::function<driver::View(Player&)>& first,
                  const std::function<driver::View(Player&)>& again) {
     Launch([&](Player& player) {
-      const auto words = WordsLeft(first(player));
+      const auto words = FindWords(first(player));
       ASSERT_GE(words.size(), 2u);
       for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         player.Drag(words[i].first, words[i].last);
@@ -309,7 +308,7 @@ class DyingJourney : public Journey {
     });
     beforeLaunch = [=] { platform::Files::Replace<DyingFiles>(afterTheSave); };
     Launch([&](Player& player) {
-      const auto words = WordsLeft(again(player));
+      const auto words = FindWords(again(player));
       ASSERT_EQ(words.size(), 1u);
       static_cast<DyingFiles&>(platform::Files::Current()).armed = true;
       player.Drag(words[0].first, words[0].last);
@@ -317,20 +316,6 @@ class DyingJourney : public Journey {
       ADD_FAILURE() << "the win saved no profile";
     });
     beforeLaunch = {};
-  }
-
-  /// The places of the words still to find; a phrase's words may carry its punctuation.
-  static std::vector<Spotted> WordsLeft(const driver::View& view) {
-    std::vector<Spotted> left;
-    for (const auto& word : view.words) {
-      if (word.found) continue;
-      std::string bare;
-      for (const char c : word.text) {
-        if (!std::ispunct(static_cast<unsigned char>(c))) bare += c;
-      }
-      if (auto place = FindWord(view, bare)) left.push_back(std::move(*place));
-    }
-    return left;
   }
 };
 
