@@ -424,7 +424,10 @@ void ChestClosed(const GEvent_ChestPopUp_Closed& /*closed*/) {
 }  // namespace
 
 void ChestPopUp::WhenNoneIsOpen(std::function<void()> go) {
-  if (handingOver || !PopUp_Template::IsAdvancedPopUpActive(CHEST_ADV_POPUP)) return go();
+  if (handingOver || !PopUp_Template::i() ||
+      !PopUp_Template::IsAdvancedPopUpActive(CHEST_ADV_POPUP)) {
+    return go();
+  }
   if (AfterTheChest().empty()) GEvent_ChestPopUp_Closed::RegisterListener(&ChestClosed);
   AfterTheChest().push_back(std::move(go));
 }
