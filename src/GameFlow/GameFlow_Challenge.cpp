@@ -59,6 +59,14 @@ void GameFlow_Challenge::AppendHistory(game::Profile& profile, const LevelSessio
   profile.LevelHistory_Challenge.emplace_back(session);
 }
 
+bool GameFlow_Challenge::HistoryHolds(const game::Profile& profile,
+                                      const LevelSession& session) const {
+  return std::ranges::any_of(profile.LevelHistory_Challenge, [&](const auto& entry) {
+    return entry.CalLevelID == session.CalLevelID && entry.CalYear == session.CalYear &&
+           entry.LevelStarted == session.LevelStarted;
+  });
+}
+
 void GameFlow_Challenge::FinishSession(bool discardOldSession) {
   GameFlow_Template::FireOnBeforeFinishSession(GameType::Calendar);
   // A session that never started has nothing to merge or store: only the events tell of it.

@@ -50,6 +50,7 @@ class GameFlow_Challenge : public GameFlow_SessionFlow {
   bool AlwaysSaveable() const override { return true; }
   bool DiscardSavesProfile() const override { return true; }
   void AppendHistory(game::Profile& profile, const LevelSession& session) override;
+  bool HistoryHolds(const game::Profile& profile, const LevelSession& session) const override;
   void OnDestroyed() override;
 };
 

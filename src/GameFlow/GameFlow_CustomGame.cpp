@@ -38,6 +38,14 @@ void GameFlow_CustomGame::AppendHistory(game::Profile& profile, const LevelSessi
   profile.LevelHistory_CustomGame.emplace_back(session);
 }
 
+bool GameFlow_CustomGame::HistoryHolds(const game::Profile& profile,
+                                       const LevelSession& session) const {
+  return std::ranges::any_of(profile.LevelHistory_CustomGame, [&](const auto& entry) {
+    return entry.CustomGameDifficulty == session.CustomGameDiff &&
+           entry.LevelStarted == session.LevelStarted;
+  });
+}
+
 void GameFlow_CustomGame::GoToNewCustomGame(int Diff) {
   GameFlow_Template::SetGameType(GameType::Custom);
   if (!CustomSession()->NewSession) {

@@ -47,6 +47,7 @@ class GameFlow_CustomGame : public GameFlow_SessionFlow {
  protected:
   bool SavesBeforeModulesReady() const override { return false; }
   void AppendHistory(game::Profile& profile, const LevelSession& session) override;
+  bool HistoryHolds(const game::Profile& profile, const LevelSession& session) const override;
   void OnDestroyed() override;
 };
 

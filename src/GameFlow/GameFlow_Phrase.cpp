@@ -57,6 +57,17 @@ void GameFlow_Phrase::AppendHistory(game::Profile& profile, const LevelSession& 
   profile.LevelHistory_Phrases.emplace_back(session);
 }
 
+bool GameFlow_Phrase::HistoryHolds(const game::Profile& profile,
+                                   const LevelSession& session) const {
+  // A phrase's entry keeps no start, and a phrase comes again only once every one has been won:
+  // the saved game is the one just stored when it is the phrase of the last entry, not played
+  // for longer than that entry took.
+  if (profile.LevelHistory_Phrases.empty()) return false;
+  const LevelProfile_Phrase& last = profile.LevelHistory_Phrases.back();
+  return last.Phrase_ID == session.Parameters.ID && last.Lang == session.Used_Lang &&
+         session.TimeTaken <= last.TimeObtained;
+}
+
 void GameFlow_Phrase::GoToPhraseGame(LoadingMode loadingMode) {
   if (SessionResumable()) {
     LoadPhraseGame(loadingMode);

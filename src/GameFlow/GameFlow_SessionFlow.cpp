@@ -40,6 +40,13 @@ bool GameFlow_SessionFlow::SessionResumable() const {
 
 void GameFlow_SessionFlow::LoadSession() {
   session_ = NewSession()->Load(file_);
+  // The profile holds it already: the process ended between saving the one and removing the other.
+  const auto player = profile();
+  if (player && !session_->NewSession && HistoryHolds(*player, *session_)) {
+    Trace::Log("GF: the profile holds this session already; it is discarded");
+    GameFlow_Template::DeleteSavedFile(file_);
+    session_ = NewSession();
+  }
   if (!session_->FirstSave) session_->Save(file_);
 }
 
@@ -64,9 +71,11 @@ void GameFlow_SessionFlow::SessionDispose() {
   }
   if (!session_->FinishedSession) Trace::LogWarning("La sesión no se marcó como terminada.");
   MergeSessionToProfile();
-  GameFlow_Template::DeleteSavedFile(file_);
   StoreSession();
-  if (const auto player = profile()) player->Save();
+  const auto player = profile();
+  // Only once the profile holds the game: a process ended in between finds the file at its next
+  // start, and LoadSession sees that the history holds it.
+  if (!player || player->Save()) GameFlow_Template::DeleteSavedFile(file_);
 }
 
 void GameFlow_SessionFlow::SessionDiscard(bool Store) {

@@ -20,8 +20,8 @@ class GameFlow_SessionFlow : public engine::Component {
  public:
   /// Replaces the session by the saved one, or by a new one that is saved at once.
   void LoadSession();
-  /// Merges the results into the profile, deletes the file, stores the session and saves the
-  /// profile. An unfinished session is disposed all the same, with a warning.
+  /// Merges the results into the profile, stores the session, saves the profile and, once that
+  /// is saved, deletes the file. An unfinished session is disposed all the same, with a warning.
   void SessionDispose();
   /// Deletes the file; with `Store` the session goes to the history, without it a new one simply
   /// takes its place.
@@ -57,6 +57,8 @@ class GameFlow_SessionFlow : public engine::Component {
   /// The custom and phrase flows wait until every required module is ready.
   virtual bool SavesBeforeModulesReady() const { return true; }
   virtual void AppendHistory(game::Profile& profile, const LevelSession& session) = 0;
+  /// Whether the history already has the entry that storing this saved session made.
+  virtual bool HistoryHolds(const game::Profile& profile, const LevelSession& session) const = 0;
 
   static std::string SelectedLanguageCode();
 

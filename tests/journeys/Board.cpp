@@ -39,8 +39,11 @@ std::vector<Spotted> FindEveryPlace(const driver::View& view, std::string_view t
     return it == grid.end() ? std::string() : Plain(it->second->letter);
   };
   std::vector<std::string> letters;
+  // The board holds letters and digits alone: a phrase's words come with its punctuation, and a
+  // shared puzzle's with their spaces.
   for (const char32_t letter : engine::utf8::Decode(Plain(text))) {
-    if (!engine::utf8::IsSpace(letter)) letters.push_back(engine::utf8::Encode(letter));
+    const bool digit = letter >= U'0' && letter <= U'9';
+    if (engine::utf8::IsLetter(letter) || digit) letters.push_back(engine::utf8::Encode(letter));
   }
   if (letters.empty()) return places;
   const int length = static_cast<int>(letters.size());

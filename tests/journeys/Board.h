@@ -20,7 +20,8 @@ struct Spotted {
 };
 
 /// Reads the grid from `look` and finds each listed word not yet found along the eight directions,
-/// comparing letters with their accents dropped. A word that the grid does not hold is left out.
+/// comparing letters with their accents dropped, and leaving out what is neither a letter nor a
+/// digit. A word that the grid does not hold is left out.
 std::vector<Spotted> FindWords(const driver::View& view);
 /// Every place where the grid holds `text`, read either way along any of the eight directions.
 std::vector<Spotted> FindEveryPlace(const driver::View& view, std::string_view text);

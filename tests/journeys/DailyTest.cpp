@@ -122,10 +122,9 @@ TEST_F(DailyTest, TheGiftAndAReminderChestAfterTheSplashAreBothGivenAndTheLevelG
   ASSERT_NE(*setup.notification, 0);
   setup.now = *setup.now + std::chrono::days(1);
   Launch([&](Player& player) {
-    for (int i = 0; i < 100 && player.Look().scene == "Splash"; ++i) player.Run(0.1);
-    AwaitTheGift(player);
+    for (int i = 0; i < 100 && player.Look().popups.empty(); ++i) player.Run(0.1);
     ClearThePopUps(player);
-    // Whichever came first, the other was not dropped.
+    // The one that came second was not dropped.
     player.Run(2);
     ClearThePopUps(player);
     EXPECT_EQ(Balance(player, "Hint"), notes.At("hints").AsInteger() + 1);

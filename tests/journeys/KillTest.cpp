@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
@@ -287,12 +288,16 @@ class DyingFiles final : public platform::Files {
   std::unique_ptr<platform::Files> native_ = MakeNative();
 };
 
-/// A level played but for its last word, and then won by a launch that ends around the save.
-class SessionKillTest : public Journey {
+/// A game played but for its last word, and then won by a launch that ends around the save of the
+/// profile.
+class DyingJourney : public Journey {
  protected:
-  void WinTheFirstLevelAndDie(bool afterTheSave) {
+  /// `first` leads the first launch into a new game, `again` the next back into it; each answers
+  /// the board.
+  void WinAndDie(bool afterTheSave, const std::function<driver::View(Player&)>& first,
+                 const std::function<driver::View(Player&)>& again) {
     Launch([&](Player& player) {
-      const auto words = FindWords(AnswerTheFirstQuestion(player));
+      const auto words = FindWords(first(player));
       ASSERT_GE(words.size(), 2u);
       for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         player.Drag(words[i].first, words[i].last);
@@ -303,7 +308,7 @@ class SessionKillTest : public Journey {
     });
     beforeLaunch = [=] { platform::Files::Replace<DyingFiles>(afterTheSave); };
     Launch([&](Player& player) {
-      const auto words = FindWords(ReachTheBoard(player));
+      const auto words = FindWords(again(player));
       ASSERT_EQ(words.size(), 1u);
       static_cast<DyingFiles&>(platform::Files::Current()).armed = true;
       player.Drag(words[0].first, words[0].last);
@@ -311,6 +316,15 @@ class SessionKillTest : public Journey {
       ADD_FAILURE() << "the win saved no profile";
     });
     beforeLaunch = {};
+  }
+};
+
+class SessionKillTest : public DyingJourney {
+ protected:
+  void WinTheFirstLevelAndDie(bool afterTheSave) {
+    WinAndDie(
+        afterTheSave, [](Player& player) { return AnswerTheFirstQuestion(player); },
+        [](Player& player) { return ReachTheBoard(player); });
   }
 
   std::vector<std::string> Noted() const {
@@ -336,6 +350,133 @@ TEST_F(SessionKillTest, AKillOnceTheWinIsSavedNeitherLosesItNorPaysItTwice) {
     EXPECT_EQ(Summarise(player.Profile()).At("wins"), Json(Json::Array{1}));
   });
 }
+
+/// A game of one of the other kinds, whose session file is its own.
+struct Mode {
+  const char* name;
+  /// Where the profile keeps the games of this kind once played.
+  const char* history;
+  /// From the home screen into a new game.
+  void (*enter)(Player&);
+  /// From the home screen into the game under way, as a player would look for it; false when no
+  /// board comes.
+  bool (*resume)(Player&);
+};
+
+void OpenTodaysChallenge(Player& player) {
+  TapWhenInReach(player, "Modes/Challenge");
+  player.Run(1.5);
+  const driver::View view = player.Look();
+  for (const auto& text : view.texts) {
+    if (text.path.find("Grid/Main/Weeks/") != std::string::npos && text.text == "10") {
+      player.Tap(text.rect.Center());
+      player.Run(1.5);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no day 10 on the calendar";
+}
+
+bool BoardComes(Player& player) {
+  for (int i = 0; i < 50 && !player.Look().playable; ++i) player.Run(0.1);
+  return player.Look().playable;
+}
+
+const Mode kModes[] = {
+    {"Challenge", "history", OpenTodaysChallenge,
+     [](Player& player) {
+       OpenTodaysChallenge(player);
+       return BoardComes(player);
+     }},
+    {"Custom", "history_customGame",
+     [](Player& player) {
+       TapWhenInReach(player, "Modes/Custom");
+       player.Run(1);
+       player.TapButton("Sizes/Small");
+       player.TapButton("Difficulties/Easy");
+       player.TapButton("CustomDiffPopUp/SafeArea/Card/Start");
+     },
+     [](Player& player) {
+       TapWhenInReach(player, "Modes/Custom");
+       player.Run(1);
+       if (!player.Look().FindButton("CustomDiffPopUp/SafeArea/Card/Continue")) return false;
+       player.TapButton("CustomDiffPopUp/SafeArea/Card/Continue");
+       return BoardComes(player);
+     }},
+    {"Phrase", "history_Phrases", [](Player& player) { TapWhenInReach(player, "Modes/Phrase"); },
+     [](Player& player) {
+       TapWhenInReach(player, "Modes/Phrase");
+       return BoardComes(player);
+     }}};
+
+/// The home screen, from wherever a launch opens.
+void ToTheHomeScreen(Player& player) {
+  for (int i = 0; i < 100 && player.Look().scene != "Menu"; ++i) {
+    if (i % 10 == 9) player.Back();
+    player.Run(0.3);
+  }
+  ASSERT_EQ(player.Look().scene, "Menu");
+  player.Run(1);
+}
+
+/// A game of each other kind played but for its last word, and then won by a launch that ends
+/// around the save of the profile.
+class ModeKillTest : public DyingJourney, public testing::WithParamInterface<Mode> {
+ protected:
+  void WinAndDie(bool afterTheSave) {
+    DyingJourney::WinAndDie(
+        afterTheSave,
+        [](Player& player) {
+          AnswerTheFirstQuestion(player);
+          ToTheHomeScreen(player);
+          GetParam().enter(player);
+          return AwaitPlayable(player);
+        },
+        [](Player& player) {
+          ToTheHomeScreen(player);
+          EXPECT_TRUE(GetParam().resume(player));
+          return AwaitPlayable(player);
+        });
+  }
+
+  /// The words found on the board now.
+  static Json FoundNow(Player& player) {
+    const auto found = journeys::Found(player.Look());
+    return Json::Array(found.begin(), found.end());
+  }
+
+  std::size_t Played(Player& player) const {
+    return player.Profile().At(GetParam().history).AsArray().size();
+  }
+};
+
+TEST_P(ModeKillTest, AKillBeforeTheWinIsSavedKeepsTheGameAsItWasSaved) {
+  WinAndDie(false);
+  Launch([&](Player& player) {
+    ToTheHomeScreen(player);
+    ASSERT_TRUE(GetParam().resume(player)) << "the game under way is lost";
+    EXPECT_EQ(FoundNow(player), notes.At("found")) << "the game as it was saved is lost";
+    EXPECT_EQ(Played(player), 0u);
+  });
+}
+
+TEST_P(ModeKillTest, AKillOnceTheWinIsSavedNeitherLosesItNorPaysItTwice) {
+  WinAndDie(true);
+  Launch([&](Player& player) {
+    // Neither the launch nor the player finds the game won still under way, to be paid again.
+    if (BoardComes(player)) {
+      EXPECT_NE(FoundNow(player), notes.At("found")) << "at the launch";
+    }
+    ToTheHomeScreen(player);
+    EXPECT_EQ(Played(player), 1u) << "the win is lost";
+    if (GetParam().resume(player)) {
+      EXPECT_NE(FoundNow(player), notes.At("found")) << "on the way in";
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeKillTest, testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace journeys

@@ -1,6 +1,5 @@
 // The other ways to play from the home screen: custom games and phrase games.
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -31,33 +30,6 @@ void AskForACustomGame(Player& player, const std::string& size, const std::strin
   player.TapButton("Sizes/" + size);
   player.TapButton("Difficulties/" + difficulty);
   player.TapButton("CustomDiffPopUp/SafeArea/Card/Start");
-}
-
-/// The word's letters without the phrase's punctuation.
-std::string Bare(const std::string& text) {
-  std::string bare;
-  for (const char c : text) {
-    if (!std::ispunct(static_cast<unsigned char>(c))) bare += c;
-  }
-  return bare;
-}
-
-/// Finds every listed word of a phrase, whose entries may carry its punctuation.
-void FindThePhrasesWords(Player& player) {
-  const View view = AwaitPlayable(player);
-  for (const auto& word : view.words) {
-    if (word.found) continue;
-    const auto places = FindEveryPlace(view, Bare(word.text));
-    EXPECT_FALSE(places.empty()) << word.text;
-    for (const auto& place : places) {
-      player.Drag(place.first, place.last);
-      player.Run(0.5);
-      const View now = player.Look();
-      const auto found = Found(now);
-      if (!now.popups.empty() || std::ranges::find(found, word.text) != found.end()) break;
-    }
-  }
-  for (int i = 0; i < 50 && player.Look().popups.empty(); ++i) player.Run(0.1);
 }
 
 TEST_F(ModesTest, ACustomGameIsLeftResumedReplacedAndReenteredAtTheNextLaunch) {
@@ -111,7 +83,8 @@ TEST_F(ModesTest, APhraseWonLeadsToTheNextPhrase) {
     EXPECT_FALSE(first.words.empty());
     // The whole phrase is written out, the words to find among the others.
     EXPECT_NE(first.FindText("Rows/Row/Word/Label"), nullptr);
-    FindThePhrasesWords(player);
+    // Its words are read from the board as any others, its punctuation left out.
+    FindEveryWord(player);
     ASSERT_THAT(player.Look().popups, ElementsAre("WinPopUp"));
     player.Run(1);
     player.TapButton("WinPopUp/SafeArea/Card/Continue");

@@ -1,5 +1,14 @@
 // Reminders scheduled while the player is away, and the way back through one of them.
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/records/Json.h"
 #include "journeys/Board.h"
 #include "journeys/Daily.h"
@@ -42,6 +51,43 @@ class NotificationsTest : public Journey {
   static bool HasChest(Player& player) {
     return std::ranges::count(player.Look().popups, "ChestPopUp") > 0;
   }
+  /// Comes back through the first reminder, `later` after a player went away at the first
+  /// question, and answers what opens until the level can be played: a pop-up never opens over
+  /// another. `check` is given what opened, in order.
+  void ComeBackThroughTheReminder(
+      std::chrono::seconds later,
+      const std::function<void(const std::vector<std::string>&)>& check) {
+    Launch([&](Player& player) {
+      for (int i = 0; i < 100 && !player.Look().FindButton("YesNoPanel/Yes"); ++i) player.Run(0.1);
+      player.SetFocus(false);
+      player.Run(0.5);
+    });
+    setup.notification = PendingIdOf("Notification_1");
+    setup.now = *setup.now + later;
+    Launch([&](Player& player) {
+      std::vector<std::string> seen;
+      bool giftShown = false;
+      for (int i = 0; i < 300 && !player.Look().playable; ++i) {
+        const driver::View view = player.Look();
+        const auto open = [&](const char* alias) { return std::ranges::count(view.popups, alias); };
+        // Once shown alone, the gift fades under the chest that shows it when it is taken.
+        const auto gift = open("DailyGiftPopUp");
+        ASSERT_LE(open("ChestPopUp") + (giftShown ? 0 : gift) + open("Level1Choice"), 1)
+            << "one over the other: " << fmt::format("{}", fmt::join(view.popups, ", "));
+        giftShown = giftShown || (gift && view.popups.size() == 1);
+        const std::string shown = fmt::format("{}", fmt::join(view.popups, " and "));
+        if (!shown.empty() && (seen.empty() || seen.back() != shown)) seen.push_back(shown);
+        for (const char* onward :
+             {"ChestPopUp/SafeArea/Chest", "YesNoPanel/Yes", "Current/Buttons/Claim"}) {
+          if (view.FindButton(onward)) player.TapButton(onward);
+        }
+        player.Run(0.1);
+      }
+      check(seen);
+      AwaitPlayable(player);
+    });
+  }
+
   static int Hints(const Player& player) {
     const engine::Json currency = player.Profile().At("Currency");
     const auto& keys = currency.At("_keys").AsArray();
@@ -133,6 +179,22 @@ TEST_F(NotificationsTest, OpeningTheFirstReminderGivesAHintOnceTheSplashIsOver) 
     player.Run(1.5);
     EXPECT_FALSE(HasChest(player));
     EXPECT_EQ(Hints(player), notes.At("hints").AsInteger() + 1);
+  });
+}
+
+TEST_F(NotificationsTest, TheReminderChestComesBeforeTheFirstQuestion) {
+  // The same day, when no gift is due yet.
+  ComeBackThroughTheReminder(std::chrono::hours(1), [](const auto& seen) {
+    EXPECT_THAT(seen, ElementsAreArray({"ChestPopUp", "Level1Choice"}));
+  });
+}
+
+TEST_F(NotificationsTest, TheReminderChestTheDaysGiftAndTheFirstQuestionComeOneAfterTheOther) {
+  ComeBackThroughTheReminder(std::chrono::days(1), [](const auto& seen) {
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front(), "ChestPopUp") << fmt::format("{}", fmt::join(seen, ", then "));
+    EXPECT_EQ(seen[1], "DailyGiftPopUp");
+    EXPECT_EQ(seen.back(), "Level1Choice");
   });
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "GameFlow/GameFlow_Template.h"
 #include "gameplay/Session/LevelSession.h"
@@ -73,6 +74,21 @@ TEST_F(PlayTest, AFirstStartAsksItsQuestionAndThenWinsLevelAfterLevel) {
       TakeTheWin(player, fmt::format("Level {}", level));
     }
     EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 4");
+  });
+}
+
+TEST_F(PlayTest, TheFirstQuestionStandsOverTheBackgroundOfTheGame) {
+  Launch([&](Player& player) {
+    for (int i = 0; i < 100 && !player.Look().FindButton("YesNoPanel/Yes"); ++i) player.Run(0.1);
+    player.Run(1);
+    // The level is not made yet: the cover hides the screen, and shows its background, whose sky
+    // above is not the colour of its hills below.
+    const engine::Bitmap shot = player.Shot();
+    const auto sky = shot.At(shot.Width() / 2, 4);
+    const auto hills = shot.At(shot.Width() / 2, shot.Height() - 4);
+    EXPECT_GT(std::abs(int(sky.b) - int(hills.b)) + std::abs(int(sky.g) - int(hills.g)), 40)
+        << "sky " << int(sky.r) << "," << int(sky.g) << "," << int(sky.b) << " and hills "
+        << int(hills.r) << "," << int(hills.g) << "," << int(hills.b);
   });
 }
 
@@ -156,6 +172,39 @@ TEST_F(PlayTest, BackLeadsToTheMenuAndPlayResumesTheLevel) {
     player.SetFocus(true);
     player.TapButton("PausePanel/Panel/SafeArea/Card/Continue");
     AwaitPlayable(player);
+  });
+}
+
+TEST_F(PlayTest, BackOnAPanelOverTheLevelClosesItOrIsIgnored) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    // The pause panel is no pop-up: while it stops the level, Back neither leaves nor resumes.
+    player.TapButton("SafeArea/Pause");
+    player.Run(0.5);
+    player.Back();
+    player.Run(1);
+    View view = player.Look();
+    EXPECT_EQ(view.scene, "Game");
+    EXPECT_FALSE(view.playable);
+    EXPECT_NE(view.FindButton("PausePanel/Panel/SafeArea/Card/Continue"), nullptr);
+    player.TapButton("PausePanel/Panel/SafeArea/Card/Continue");
+    AwaitPlayable(player);
+
+    // The settings close, and the level goes on.
+    player.TapButton("SafeArea/Settings");
+    player.Run(1);
+    EXPECT_THAT(player.Look().popups, ElementsAre("SettingsPopUp"));
+    player.Back();
+    player.Run(1);
+    view = player.Look();
+    EXPECT_THAT(view.popups, IsEmpty());
+    EXPECT_TRUE(view.playable);
+
+    // The win goes on to the next level, once its button shows.
+    FindEveryWord(player);
+    player.Run(1);
+    player.Back();
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 2");
   });
 }
 

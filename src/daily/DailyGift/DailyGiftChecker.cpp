@@ -3,6 +3,7 @@
 #include "GameFlow/GameFlow_Template.h"
 #include "daily/DailyGift/DailyGiftManager.h"
 #include "daily/DailyGift/DailyGiftPanelUI.h"
+#include "progression/Rewards/ChestPopUp.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -27,17 +28,19 @@ bool GiftDue() {
 void DailyGiftChecker::Check_DailyGift(GameController_Template::GCCheckParameters parameters) {
   const auto callback = parameters.Callback;
   const int id = parameters.ID;
-  if (GameFlow_Template::gameType() != GameType::Normal || !GiftDue() ||
-      !Offer([callback, id] { callback(true, id); })) {
-    callback(false, id);
-  }
+  if (GameFlow_Template::gameType() != GameType::Normal) return callback(false, id);
+  ChestPopUp::WhenNoneIsOpen([callback, id] {
+    if (!GiftDue() || !Offer([callback, id] { callback(true, id); })) callback(false, id);
+  });
 }
 
 void DailyGiftChecker::Check_DailyGift(const std::function<void(bool)>& callback) {
   const auto answer = [callback](bool offered) {
     if (callback) callback(offered);
   };
-  if (!GiftDue() || !Offer([answer] { answer(true); })) answer(false);
+  ChestPopUp::WhenNoneIsOpen([answer] {
+    if (!GiftDue() || !Offer([answer] { answer(true); })) answer(false);
+  });
 }
 
 }  // namespace game

@@ -180,7 +180,14 @@ void GameController::StartMe() {
        [](Parameters p) { DailyGiftChecker::Check_DailyGift(std::move(p)); },
        0,
        {"StarterKit"}},
-      {"Level1Choice", [this](Parameters p) { Check_Level1Choice(std::move(p)); }, 0},
+      {"Level1Choice",
+       [this](Parameters p) {
+         // The question waits for a chest that came first; the level may be gone by then.
+         ChestPopUp::WhenNoneIsOpen([self = engine::Handle<GameController>(this), p] {
+           if (self) self->Check_Level1Choice(p);
+         });
+       },
+       0},
       {"Present", [this](Parameters p) { Start(Present(std::move(p))); }, 0},
       {"Rate", &RateCheckManager::Check, 0},
       {"RadaLink", &RadaLinkManager::StallGameUntilRadaLinkPopUpIsClosed, 0},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Ads/Core/AdManager.h"
 #include "GameFlow/GameFlow_Template.h"
@@ -399,6 +401,35 @@ void ChestPopUp::ListActions(engine::ActionTable& table) {
   table("ANIMATOR_PlaySound", this, &ChestPopUp::ANIMATOR_PlaySound);
   table("ANIMATOR_Rewards_Opened", this, &ChestPopUp::ANIMATOR_Rewards_Opened);
   table("ANIMATOR_CLOSEPOPUP", this, &ChestPopUp::ANIMATOR_CLOSEPOPUP);
+}
+
+namespace {
+
+/// What waits for the chest that is open to close.
+std::vector<std::function<void()>>& AfterTheChest() {
+  static std::vector<std::function<void()>> waiting;
+  return waiting;
+}
+
+/// While the chest that has closed hands over: it is still active until the closed event returns.
+bool handingOver = false;
+
+void ChestClosed(const GEvent_ChestPopUp_Closed& /*closed*/) {
+  GEvent_ChestPopUp_Closed::UnregisterListener(&ChestClosed);
+  handingOver = true;
+  for (const auto& go : std::exchange(AfterTheChest(), {})) go();
+  handingOver = false;
+}
+
+}  // namespace
+
+void ChestPopUp::WhenNoneIsOpen(std::function<void()> go) {
+  if (handingOver || !PopUp_Template::i() ||
+      !PopUp_Template::IsAdvancedPopUpActive(CHEST_ADV_POPUP)) {
+    return go();
+  }
+  if (AfterTheChest().empty()) GEvent_ChestPopUp_Closed::RegisterListener(&ChestClosed);
+  AfterTheChest().push_back(std::move(go));
 }
 
 }  // namespace game

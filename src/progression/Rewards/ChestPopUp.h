@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ class ChestPopUp : public AdvancedPopUp {
                                 bool fullScreen, bool LaunchPopUp, bool GiveCurrencyToPlayer,
                                 bool interstitialCheck, std::string rewardAnalyiticType,
                                 bool handleAndroidBack);
+
+  /// Runs `go` now, or once the chest that is open has closed: what comes after a chest, such as
+  /// the one of a reminder opened at the start, does not cover it.
+  static void WhenNoneIsOpen(std::function<void()> go);
 
   /// How long the opened chest stays before it closes.
   float WaitAfterOpened = 4;
