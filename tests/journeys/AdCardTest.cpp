@@ -3,11 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "engine/graphics/ImageFiles.h"
 #include "engine/tasks/Time.h"
 #include "journeys/Journey.h"
 #include "platform/AdMediation.h"
@@ -23,13 +18,6 @@ class AdCardTest : public Journey {
   AdCardTest() {
     SetDevice(
         R"({"language": "en", "remoteConfig": {"GAME_FLOW": {"NO_SESSION_FIRST_SCREEN": 1}}})");
-  }
-
-  static void Keep(const Player& player, std::string_view name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      const auto path = std::filesystem::path(folder) / fmt::format("{}.png", name);
-      std::ofstream(path, std::ios::binary) << engine::EncodePng(player.Shot());
-    }
   }
 
   /// Stands in for the game's ad code, which asks for the ad.
@@ -51,7 +39,7 @@ TEST_F(AdCardTest, AFullScreenAdStopsTheGameUntilItIsClosed) {
     const std::uint64_t frame = engine::Time::Frame();
 
     player.Run(1);
-    Keep(player, "ad-rewarded-counting");
+    SaveShot(player, "ad-rewarded-counting");
     driver::View card = player.Look();
     EXPECT_THAT(card.popups, testing::ElementsAre("Ad"));
     EXPECT_TRUE(card.FindText("Ad/Card/Title"));
@@ -60,7 +48,7 @@ TEST_F(AdCardTest, AFullScreenAdStopsTheGameUntilItIsClosed) {
     player.Back();
     player.Run(2.5);
     card = player.Look();
-    Keep(player, "ad-rewarded-done");
+    SaveShot(player, "ad-rewarded-done");
     ASSERT_TRUE(card.FindButton("Ad/Close"));
     EXPECT_EQ(engine::Time::Frame(), frame) << "the game had frames under the card";
 
@@ -75,7 +63,7 @@ TEST_F(AdCardTest, AFullScreenAdStopsTheGameUntilItIsClosed) {
 
     Show(player, Format::Interstitial);
     player.Run(0.5);
-    Keep(player, "ad-interstitial");
+    SaveShot(player, "ad-interstitial");
     player.Back();
     EXPECT_THAT(player.Look().popups, testing::Not(testing::Contains("Ad")));
   });
@@ -88,7 +76,7 @@ TEST_F(AdCardTest, ABannerIsAStripOverTheGame) {
     ads.CreateBanner("strip", platform::AdMediation::BannerPosition::BottomCenter);
     ads.ShowBanner("strip");
     player.Run(1);
-    Keep(player, "ad-banner");
+    SaveShot(player, "ad-banner");
     const driver::View view = player.Look();
     const driver::View::Text* label = view.FindText("AdBanner/Strip/Label");
     ASSERT_TRUE(label);

@@ -1,11 +1,8 @@
 // The daily challenges: the calendar on the home screen, a day's puzzle, its bonus and the
 // months before.
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/graphics/ImageFiles.h"
 #include "journeys/Board.h"
 #include "journeys/Daily.h"
 #include "journeys/Journey.h"
@@ -28,14 +25,6 @@ class CalendarTest : public Journey {
 };
 
 constexpr auto kGrid = "Grid/Main/Weeks/";
-
-/// Saves a picture where JOURNEY_SHOTS names a folder.
-void Keep(const Player& player, const std::string& name) {
-  if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-    std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-        << engine::EncodePng(player.Shot());
-  }
-}
 
 void OpenCalendar(Player& player) {
   TapWhenInReach(player, "Modes/Challenge");
@@ -96,7 +85,7 @@ TEST_F(CalendarTest, TodaysChallengeIsEveryonesAndIsWonOnceWithItsBonus) {
     EXPECT_TRUE(TakeTheWin(player)) << "the day's first challenge triples its points";
     // The win leads back to the calendar.
     AwaitCalendar(player);
-    Keep(player, "calendar-won");
+    SaveShot(player, "calendar-won");
     EXPECT_EQ(Look(player, "10"), "won");
     // A won day is not played again.
     TapDay(player, "10");
@@ -132,7 +121,7 @@ TEST_F(CalendarTest, LockedDaysStayShutAndAnotherDayAsksBeforeItReplacesTheOneUn
     player.Back();
     player.Run(3);
     if (player.Look().scene != "Calendar") OpenCalendar(player);
-    Keep(player, "calendar-under-way");
+    SaveShot(player, "calendar-under-way");
 
     // The day under way opens again without a question.
     TapDay(player, "8");
@@ -157,7 +146,7 @@ TEST_F(CalendarTest, ASwipeOrAnArrowShowsTheMonthBeforeAndBackLeaves) {
     player.Run(2);
     OpenCalendar(player);
     EXPECT_EQ(player.Look().FindButton("MonthRow/Next"), nullptr) << "no month after this one";
-    Keep(player, "calendar-march");
+    SaveShot(player, "calendar-march");
     // The finger moves right, and the month before comes in from the left.
     const View march = player.Look();
     const auto& cell = Cell(march, "17").rect;
@@ -166,7 +155,7 @@ TEST_F(CalendarTest, ASwipeOrAnArrowShowsTheMonthBeforeAndBackLeaves) {
     View february = player.Look();
     EXPECT_EQ(february.FindText("MonthRow/Label/Main")->text, "February 2026");
     EXPECT_EQ(Look(player, "17"), "open") << "every past day is open";
-    Keep(player, "calendar-february");
+    SaveShot(player, "calendar-february");
     player.TapButton("MonthRow/Next");
     player.Run(1.5);
     EXPECT_EQ(player.Look().FindText("MonthRow/Label/Main")->text, "March 2026");

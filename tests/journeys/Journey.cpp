@@ -4,9 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/base/Files.h"
+#include "engine/graphics/ImageFiles.h"
 
 namespace journeys {
 namespace {
@@ -34,6 +39,13 @@ void Journey::SetDevice(std::string_view json) {
 void Journey::WriteAsset(std::string_view path, std::string_view bytes) {
   setup.extraAssets = folder_.Path() / "assets";
   folder_.Write(setup.extraAssets / path, bytes);
+}
+
+void SaveShot(const driver::Player& player, std::string_view name) {
+  if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
+    std::ofstream(std::filesystem::path(folder) / (std::string(name) + ".png"), std::ios::binary)
+        << engine::EncodePng(player.Shot());
+  }
 }
 
 bool CloseAnyAd(driver::Player& player) {

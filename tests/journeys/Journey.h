@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string_view>
 
 #include "driver/Player.h"
 #include "support/TempFolder.h"
@@ -12,6 +13,10 @@ namespace journeys {
 /// Closes the desktop's placeholder ad if one has the screen, as a player would once its close
 /// button shows; true if there was one. Journeys call it where the game may show an ad.
 bool CloseAnyAd(driver::Player& player);
+
+/// Saves what the player sees as `name`.png in the folder that JOURNEY_SHOTS names, when it names
+/// one. The pictures are there to be looked at, not compared.
+void SaveShot(const driver::Player& player, std::string_view name);
 
 /// One player's story. Each launch is a child process, as each is on a phone, and all of them share
 /// a data folder that starts empty.

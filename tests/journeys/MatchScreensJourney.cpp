@@ -2,26 +2,18 @@
 // rematch panel and the result of a match, each looked at and, when JOURNEY_SHOTS names a folder,
 // saved there.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
-#include "GameFlow/GameFlow_Template.h"
-#include "GameFlow/Multiplayer/LevelSession_Multiplayer.h"
 #include "GameFlow/Multiplayer/MatchData.h"
 #include "GameFlow/Multiplayer/MatchUI.h"
 #include "GameFlow/Multiplayer/ReclaimMatchesUI.h"
 #include "GameFlow/Multiplayer/RematchPanel.h"
 #include "GameFlow/Multiplayer/TopPanelUIMatch.h"
-#include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "journeys/Journey.h"
+#include "journeys/Matches.h"
 #include "progression/Experience/ExtraExpMarker.h"
-#include "puzzle/WordSearch/PuzzleParameters.h"
-#include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
-#include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -62,13 +54,6 @@ class MatchScreensJourney : public Journey {
     SetDevice(
         R"({"language": "en", "remoteConfig": {"GAME_FLOW": {"NO_SESSION_FIRST_SCREEN": 1}}})");
   }
-
-  static void SaveShot(Player& player, const std::string& name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
-  }
 };
 
 TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
@@ -82,14 +67,14 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
     Row("Searching").Initialize(Match(nullptr, 0, 0, true));
     player.Run(0.5);
     EXPECT_THAT(player.Look().problems, IsEmpty());
-    SaveShot(player, "match-rows.png");
+    SaveShot(player, "match-rows");
 
     auto* panel = engine::World::FindNamed("Rematch", engine::Search::IncludeInactive)
                       ->Get<game::RematchPanel>();
     panel->Initialize(Match("Marta", 1, 0, true), false);
     player.Run(1);
     EXPECT_THAT(player.Look().problems, IsEmpty());
-    SaveShot(player, "match-rematch.png");
+    SaveShot(player, "match-rematch");
     panel->Close();
     player.Run(1);
 
@@ -102,14 +87,14 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
         ->UpdateUI("DoubleExp_Play", true, true);
     player.Run(0.1);
     EXPECT_THAT(player.Look().problems, IsEmpty());
-    SaveShot(player, "match-completed.png");
+    SaveShot(player, "match-completed");
     player.TapButton("Continue");
     player.Run(1);
     EXPECT_FALSE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::MATCH_COMPLETED_POPUP));
 
     game::PopUp_Template::ShowAdvancedPopUp(game::PopUp::STAGEWIN_ADV_POPUP);
     player.Run(0.6);
-    SaveShot(player, "match-stage.png");
+    SaveShot(player, "match-stage");
     player.Run(3);
     EXPECT_FALSE(game::PopUp_Template::IsAdvancedPopUpActive(game::PopUp::STAGEWIN_ADV_POPUP));
 
@@ -120,7 +105,7 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
                         [&] { ++done; });
     player.Run(1.6);
     EXPECT_THAT(player.Look().problems, IsEmpty());
-    SaveShot(player, "match-reclaim.png");
+    SaveShot(player, "match-reclaim");
     player.Run(4);
     EXPECT_EQ(done, 1);
   });
@@ -129,20 +114,7 @@ TEST_F(MatchScreensJourney, TheRowsThePanelAndTheResultReadWell) {
 TEST_F(MatchScreensJourney, AStageOfAMatchIsHeadedByItsTwoPlayers) {
   Launch([](Player& player) {
     player.Run(4);
-    // As the match service would start a stage: a match session in the game scene.
-    auto& flow = *game::GameFlow_Template::i();
-    auto stage = std::make_shared<game::LevelSession_Multiplayer>();
-    game::PuzzleParameters recipe =
-        game::RemoteConfigManager::GameModes_Difficulty()->SendGameParameters;
-    recipe.Words = {"APPLE", "CLOUD", "GARDEN", "MOON", "RIVER", "TIGER"};
-    recipe.GridSize = 7;
-    recipe.SetLanguage("EN");
-    recipe.SetSeed(12);
-    stage->StartSession(recipe.ToString(), "Game");
-    flow.CurrentSession = stage;
-    game::GameFlow_Template::SetGameType(game::GameType::Multiplayer);
-    engine::Scenes::Load("Game");
-    player.Run(3);
+    StartMatchStage(player);
     game::TopPanelUIMatch* top =
         engine::World::Find<game::TopPanelUIMatch>(engine::Search::IncludeInactive);
     ASSERT_TRUE(top && top->Owner().IsActiveInHierarchy());
@@ -152,11 +124,11 @@ TEST_F(MatchScreensJourney, AStageOfAMatchIsHeadedByItsTwoPlayers) {
     top->OnMatchDataChange(Match(nullptr, 0, 0, true));
     player.Run(2);
     EXPECT_THAT(player.Look().problems, IsEmpty());
-    SaveShot(player, "match-searching.png");
+    SaveShot(player, "match-searching");
     top->OnMatchDataChange(Match("Marta", 0, 0, true));
     player.Run(0.5);
     EXPECT_THAT(player.Look().problems, IsEmpty());
-    SaveShot(player, "match-game.png");
+    SaveShot(player, "match-game");
   });
 }
 

@@ -5,25 +5,18 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "GameFlow/GameFlow_Template.h"
-#include "GameFlow/Multiplayer/LevelSession_Multiplayer.h"
 #include "GameFlow/Multiplayer/MatchData.h"
 #include "GameFlow/Multiplayer/RematchPanel.h"
 #include "GameFlow/Multiplayer/ZelkorMultiplayerPopUp.h"
-#include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "gameplay/GameController/GameController.h"
+#include "gameplay/Session/LevelSession.h"
 #include "journeys/Journey.h"
+#include "journeys/Matches.h"
 #include "progression/Tournaments/LeaderboardPanel.h"
-#include "puzzle/WordSearch/PuzzleParameters.h"
 #include "screens/Multiplayer/SearchScreenUI.h"
-#include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
-#include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -68,12 +61,9 @@ class MultiplayerPopUpJourney : public Journey, public testing::WithParamInterfa
     setup.size = platform::WindowSize{width, height};
   }
 
-  static void SaveShot(Player& player, const std::string& name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / fmt::format("{}-{}.png", name, GetParam()),
-                    std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
+  /// By the name and the size of the phone.
+  static void SaveShot(const Player& player, std::string_view name) {
+    journeys::SaveShot(player, fmt::format("{}-{}", name, GetParam()));
   }
   static void Looked(Player& player, const std::string& name) {
     EXPECT_THAT(player.Look().problems, IsEmpty()) << name;
@@ -138,20 +128,9 @@ TEST_P(MultiplayerPopUpJourney, EveryPartOfThePopUpReadsWell) {
 TEST_P(MultiplayerPopUpJourney, TheEndOfAMatchLeadsThroughThePopUpBackToTheMenu) {
   Launch([](Player& player) {
     player.Run(4);
-    // As the match service would start the last stage of a match.
+    // The last stage of a match.
+    StartMatchStage(player);
     auto& flow = *game::GameFlow_Template::i();
-    auto stage = std::make_shared<game::LevelSession_Multiplayer>();
-    game::PuzzleParameters recipe =
-        game::RemoteConfigManager::GameModes_Difficulty()->SendGameParameters;
-    recipe.Words = {"APPLE", "CLOUD", "GARDEN", "MOON", "RIVER", "TIGER"};
-    recipe.GridSize = 7;
-    recipe.SetLanguage("EN");
-    recipe.SetSeed(12);
-    stage->StartSession(recipe.ToString(), "Game");
-    flow.CurrentSession = stage;
-    game::GameFlow_Template::SetGameType(game::GameType::Multiplayer);
-    engine::Scenes::Load("Game");
-    player.Run(3);
     auto* controller = engine::World::Find<game::GameController>();
     ASSERT_TRUE(controller);
     for (const auto& word : flow.CurrentSession->puzzle->Words) word->Found = true;

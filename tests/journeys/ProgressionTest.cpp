@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <numbers>
 
 #include "GameFlow/GameFlow_Template.h"
-#include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
 #include "gameplay/Session/LevelSession.h"
 #include "journeys/Board.h"
@@ -35,14 +33,6 @@ constexpr auto kWheelAmount =
     "RoulettePopUp/SafeArea/Card/Stage/Wheel/Disc/Fronts/AmountPiece/"
     "Content/Amount";
 constexpr auto kHintLabel = "PowerUps/Hint/Face/Money/Label";
-
-/// Saves a screenshot where the environment asks for them; they are looked at, not compared.
-void Keep(const Player& player, std::string_view name) {
-  if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-    const auto path = std::filesystem::path(folder) / fmt::format("{}.png", name);
-    std::ofstream(path, std::ios::binary) << engine::EncodePng(player.Shot());
-  }
-}
 
 std::map<std::string, int> Balances(const Player& player) {
   const engine::Json profile = player.Profile();
@@ -163,14 +153,14 @@ void TakeWhatFollows(Player& player, Ledger& ledger, int level, bool& spun,
         EXPECT_EQ(fmt::format("+{}", prize.Amount), pointedAt) << "the wheel paid another slice";
         paid = prize;
       }
-      Keep(player, fmt::format("chest-{}", level));
+      SaveShot(player, fmt::format("chest-{}", level));
       if (open.FindButton("ChestPopUp/SafeArea/Claim"))
         player.TapButton("ChestPopUp/SafeArea/Claim");
     } else if (view.FindButton("RoulettePopUp/SafeArea/Card/SpinPanel/Spin") && !wheelSeen) {
       if (!spun) {
         // Once it has come in.
         player.Run(1);
-        Keep(player, "wheel-before");
+        SaveShot(player, "wheel-before");
       }
       wheelSeen = true;
       player.TapButton("SpinPanel/Spin");
@@ -187,7 +177,7 @@ void TakeWhatFollows(Player& player, Ledger& ledger, int level, bool& spun,
       }
       pointedAt = SliceAtThePointer(stopped);
       if (!std::exchange(spun, true)) {
-        Keep(player, "wheel-after");
+        SaveShot(player, "wheel-after");
       }
     } else if (const auto* plain = view.FindButton("RewardPanel/Continue");
                plain && plain->path.find("RoulettePopUp") != std::string::npos) {
@@ -273,7 +263,7 @@ TEST_F(ProgressionTest, TwentyFiveLevelsPayExactlyWhatTheirChestsAndTheWheelShow
       // The rank bar fills on every win, or passes into the next level.
       EXPECT_TRUE(settled.first != opened.first || settled.second > opened.second)
           << opened.first << " " << opened.second << " -> " << settled.second;
-      if (level == 1) Keep(player, "win");
+      if (level == 1) SaveShot(player, "win");
       if (firstRank.empty()) firstRank = opened.first, firstDots = dotsBefore;
       lastRank = settled.first;
       lastDots = LitDots();

@@ -2,11 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "engine/graphics/ImageFiles.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
 
@@ -41,13 +36,6 @@ class RateTest : public Journey {
     }
     return false;
   }
-
-  static void Keep(const Player& player, std::string_view name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      const auto path = std::filesystem::path(folder) / fmt::format("{}.png", name);
-      std::ofstream(path, std::ios::binary) << engine::EncodePng(player.Shot());
-    }
-  }
 };
 
 TEST_F(RateTest, TheLevelBeforeAReviewLevelPreparesItAndItIsAskedOnce) {
@@ -58,14 +46,14 @@ TEST_F(RateTest, TheLevelBeforeAReviewLevelPreparesItAndItIsAskedOnce) {
     WinTheLevel(player);
     ASSERT_TRUE(PromptComes(player));
     player.Run(0.5);
-    Keep(player, "review-card");
+    SaveShot(player, "review-card");
     View card = player.Look();
     EXPECT_EQ(card.FindText(kTitle)->text, "Enjoying Word Search?");
     EXPECT_FALSE(card.playable);
     // Sending asks for stars first.
     EXPECT_FALSE(card.FindButton("Card/Yes"));
     player.TapButton("Stars/Star4");
-    Keep(player, "review-card-rated");
+    SaveShot(player, "review-card-rated");
     player.TapButton("Card/Yes");
     EXPECT_EQ(Heading(AwaitPlayable(player)), "Level 2");
     EXPECT_FALSE(player.Look().FindText(kTitle));

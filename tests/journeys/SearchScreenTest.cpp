@@ -1,9 +1,5 @@
 // The search for an opponent, as the match pop-up shows it, with a photo from a web server.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/Multiplayer/MatchData.h"
 #include "engine/graphics/ImageFiles.h"
@@ -46,14 +42,6 @@ class SearchScreenTest : public Journey {
         R"({"language": "en", "remoteConfig": {"GAME_FLOW": {"NO_SESSION_FIRST_SCREEN": 1}}})");
   }
 
-  /// Into the folder that JOURNEY_SHOTS names, when it names one.
-  static void SaveShot(Player& player, const std::string& name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
-  }
-
   static std::vector<std::string> Texts(const driver::View& view) {
     std::vector<std::string> texts;
     for (const auto& text : view.texts) texts.push_back(text.text);
@@ -77,7 +65,7 @@ TEST_F(SearchScreenTest, TheSearchRunsUntilAnOpponentIsFoundAndThenOffersToStart
     game::GameFlow_Template::i()->Profile->User = me;
     screen->Initialize(me);
     player.Run(1);
-    SaveShot(player, "search.png");
+    SaveShot(player, "search");
     driver::View view = player.Look();
     EXPECT_THAT(view.problems, IsEmpty());
     EXPECT_THAT(Texts(view), Contains("Finding an opponent"));
@@ -91,7 +79,7 @@ TEST_F(SearchScreenTest, TheSearchRunsUntilAnOpponentIsFoundAndThenOffersToStart
     screen->OnMatchDataChange(
         game::MatchData("m1", "en", opponent, {}, game::MatchState::OPEN, true));
     player.Run(1);
-    SaveShot(player, "search-found.png");
+    SaveShot(player, "search-found");
     view = player.Look();
     EXPECT_THAT(view.problems, IsEmpty());
     EXPECT_THAT(Texts(view), Contains("Zoe"));

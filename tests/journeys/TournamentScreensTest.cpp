@@ -4,11 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "journeys/Journey.h"
@@ -34,13 +29,9 @@ class TournamentScreensTest : public Journey, public testing::WithParamInterface
         GetParam()));
   }
 
-  /// Into the folder that JOURNEY_SHOTS names, when it names one.
-  static void SaveShot(Player& player, const std::string& name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / fmt::format("{}-{}.png", name, GetParam()),
-                    std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
+  /// By the name and the size of the phone.
+  static void SaveShot(const Player& player, std::string_view name) {
+    journeys::SaveShot(player, fmt::format("{}-{}", name, GetParam()));
   }
 
   static void FillLeaderboard() {

@@ -3,11 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "engine/graphics/ImageFiles.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Scenes.h"
 #include "journeys/Journey.h"
@@ -30,14 +25,6 @@ class TutorialTest : public Journey {
 
   static bool Tapped(const char* name) {
     return engine::World::FindNamed(name, engine::Search::IncludeInactive)->IsActive();
-  }
-
-  /// Into the folder that JOURNEY_SHOTS names, when it names one.
-  static void SaveShot(Player& player, const std::string& name) {
-    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
-      std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
-          << engine::EncodePng(player.Shot());
-    }
   }
 
   static std::vector<std::string> Reachable(Player& player) {
@@ -66,9 +53,9 @@ TEST_F(TutorialTest, TheOverlayLetsTouchesThroughOnlyAtItsHoleAndIsRememberedOnc
     player.Run(0.1);
     EXPECT_THAT(Reachable(player), IsEmpty());
     player.Run(0.35);
-    SaveShot(player, "tutorial-opening.png");
+    SaveShot(player, "tutorial-opening");
     player.Run(1.15);
-    SaveShot(player, "tutorial.png");
+    SaveShot(player, "tutorial");
     const driver::View view = player.Look();
     EXPECT_THAT(view.problems, IsEmpty());
     EXPECT_THAT(Reachable(player), UnorderedElementsAre("Play", "Close"));
@@ -115,7 +102,7 @@ TEST_P(TutorialLanguageTest, TheOverlayReadsWell) {
     const auto* text = view.FindText("Label/Text");
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->text.empty());
-    SaveShot(player, fmt::format("tutorial-{}.png", GetParam()));
+    SaveShot(player, fmt::format("tutorial-{}", GetParam()));
   });
 }
 

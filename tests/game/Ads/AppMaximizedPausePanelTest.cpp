@@ -8,6 +8,7 @@
 #include "Ads/Core/GEvent_Ads_AppMaximizedAd.h"
 #include "GameFlow/LoadingScreen/LoadingScreenManager.h"
 #include "engine/scenes/Types.h"
+#include "game/Ads/Core/TestFullScreenUnits.h"
 #include "game/GameTest.h"
 #include "gameplay/Session/LevelSession.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
@@ -17,26 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// An interstitial that loads when the test says so.
-class TestInterstitialUnit final : public Ad_Video_Interstitial {
- public:
-  bool loaded = false;
-  int loads = 0;
-  int shows = 0;
-
-  std::string LastMediationClassName() const override { return ""; }
-  LoadAdResponse LoadAd(bool) override {
-    if (loaded) return LoadAdResponse::Loaded;
-    ++loads;
-    return LoadAdResponse::Started;
-  }
-  void Show() override { ++shows; }
-
- protected:
-  bool GetLoaded() override { return loaded; }
-  void LoadTheAd(bool, std::function<void()>, std::function<void()>) override {}
-};
 
 /// The panel in a level that the test gives it, with the pacing check's answer that the test sets.
 class TestForegroundAd final : public AppMaximizedPausePanel {

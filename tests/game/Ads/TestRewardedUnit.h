@@ -1,36 +1,25 @@
 #pragma once
 
 #include "Ads/Core/Ad_Video_Rewarded.h"
+#include "game/Ads/Core/TestFullScreenUnits.h"
 
 namespace game {
 
 /// A rewarded unit that the test drives: it loads when told, and a shown ad ends as the test says.
-class TestRewardedUnit final : public Ad_Video_Rewarded {
+class TestRewardedUnit final : public TestFullScreenUnit<Ad_Video_Rewarded> {
  public:
-  TestRewardedUnit() = default;
-
-  bool loaded = false;
   bool loading = false;
-  int loads = 0;
-  int shows = 0;
 
-  std::string LastMediationClassName() const override { return ""; }
-  LoadAdResponse LoadAd(bool) override {
-    if (loaded) return LoadAdResponse::Loaded;
-    ++loads;
-    if (!loading) {
+  /// A load that starts tells so once, until it finishes.
+  LoadAdResponse LoadAd(bool playAfter) override {
+    const LoadAdResponse response = TestFullScreenUnit::LoadAd(playAfter);
+    if (response == LoadAdResponse::Started && !loading) {
       loading = true;
       OnRewardedStartedLoading.Emit(*this);
     }
-    return LoadAdResponse::Started;
+    return response;
   }
-  void Show() override { ++shows; }
 
- protected:
-  bool GetLoaded() override { return loaded; }
-  void LoadTheAd(bool, std::function<void()>, std::function<void()>) override {}
-
- public:
   /// The load in progress ends, with an ad or without.
   void FinishLoad(bool withAd) {
     loading = false;

@@ -1,23 +1,19 @@
 #include <gmock/gmock.h>
 
-#include "GameFlow/GameFlow.h"
 #include "GameFlow/Multiplayer/MatchResultPopUps.h"
 #include "GameFlow/Multiplayer/MatchUI.h"
 #include "GameFlow/Multiplayer/MultiplayerEvents.h"
 #include "GameFlow/Multiplayer/ReclaimMatchesUI.h"
 #include "GameFlow/Multiplayer/RematchPanel.h"
 #include "GameFlow/Multiplayer/TopPanelUIMatch.h"
-#include "core/Profile/Profile.h"
 #include "engine/objects/World.h"
-#include "engine/scenes/Resources.h"
-#include "game/GameTest.h"
+#include "game/GameFlow/Multiplayer/MatchTest.h"
 #include "game/RecordingNotices.h"
 #include "platform/Device.h"
 #include "progression/CurrencySystem/CurrencyUI.h"
 #include "screens/DownloadImage/DownloadImageManager.h"
 #include "screens/ImageDictionary/ImageDictionary.h"
 #include "ui/Localization/Localization.h"
-#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -34,20 +30,7 @@ std::shared_ptr<MatchData> Finished(int user, int opponent) {
   return match;
 }
 
-class MatchScreensTest : public GameTest {
- protected:
-  MatchScreensTest() {
-    Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
-                             Language::English, false, {});
-    auto& flow = engine::Object::Create("Flow").Add<GameFlow>();
-    flow.Profile = std::make_shared<Profile>();
-    ZelkorUser me;
-    me.UserId = "me";
-    me.Username = "Ana";
-    flow.Profile->User = me;
-  }
-  static Profile& Player() { return *GameFlow_Template::i()->Profile; }
-};
+class MatchScreensTest : public MatchTest {};
 
 // The rows.
 

@@ -1,23 +1,19 @@
 #include <gmock/gmock.h>
 
-#include "GameFlow/GameFlow.h"
 #include "GameFlow/Multiplayer/MatchData.h"
 #include "GameFlow/Multiplayer/MatchUI.h"
 #include "GameFlow/Multiplayer/MultiplayerEvents.h"
 #include "GameFlow/Multiplayer/ReclaimMatchesUI.h"
 #include "GameFlow/Multiplayer/RematchPanel.h"
 #include "GameFlow/Multiplayer/ZelkorMultiplayerPopUp.h"
-#include "core/Profile/Profile.h"
 #include "engine/graphics/Canvas.h"
-#include "engine/scenes/Resources.h"
-#include "game/GameTest.h"
+#include "game/GameFlow/Multiplayer/MatchTest.h"
 #include "game/RecordingNotices.h"
 #include "platform/Device.h"
 #include "progression/Tournaments/LeaderboardPanel.h"
 #include "screens/Multiplayer/SearchScreenUI.h"
 #include "ui/Buttons/TButton.h"
 #include "ui/Localization/Localization.h"
-#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -38,17 +34,9 @@ std::shared_ptr<MatchData> Match(const std::string& id, std::shared_ptr<ZelkorUs
 }
 
 /// The pop-up, opened as the pop-up service does it, with the match service played by the test.
-class MultiplayerPopUpTest : public GameTest {
+class MultiplayerPopUpTest : public MatchTest {
  protected:
   MultiplayerPopUpTest() {
-    Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
-                             Language::English, false, {});
-    auto& flow = engine::Object::Create("Flow").Add<GameFlow>();
-    flow.Profile = std::make_shared<Profile>();
-    ZelkorUser me;
-    me.UserId = "me";
-    me.Username = "Ana";
-    flow.Profile->User = me;
     LoadObjects(R"({"name": "Pop", "template": "PopUpPrefabs/MultiplayerPopUp"})");
     PopUp().InitializePopUp();
   }
