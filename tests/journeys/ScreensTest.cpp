@@ -1,13 +1,17 @@
 // Every screen and pop-up that a new player meets, in each language of the game, on a small, a
-// middle and a large phone, and on one with a notch: no text overflows its box, lacks a glyph or
+// middle and a large phone, and on ones with a notch: no text overflows its box, lacks a glyph or
 // shows its key, and nothing is logged. When SHOTS names a folder, each screen is saved there.
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "core/Profile/Profile.h"
 #include "driver/Protocol.h"
@@ -64,6 +68,32 @@ class ScreensTest : public Journey,
     }
   }
 
+  /// Waits for a pop-up while checking the screens on the way, and answers whether it came.
+  static bool AwaitPopUp(Player& player, const std::string& popUp, double seconds = 10) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+      const driver::View view = player.Look();
+      EXPECT_THAT(view.problems, IsEmpty()) << "before " << popUp;
+      if (std::ranges::find(view.popups, popUp) != view.popups.end()) return true;
+      player.Run(0.25);
+    }
+    return false;
+  }
+
+  /// The pause screen's cover lies over the whole window, notch and corners too: each corner and
+  /// the middle of the top edge show its colour rather than the level under it.
+  static void CoverFillsTheWindow(Player& player, const std::string& screen) {
+    const engine::Bitmap shot = player.Shot();
+    const int right = shot.Width() - 3;
+    const int bottom = shot.Height() - 3;
+    for (const auto& [x, y] :
+         {std::pair{2, 2}, {shot.Width() / 2, 2}, {right, 2}, {2, bottom}, {right, bottom}}) {
+      const engine::Rgba8 pixel = shot.At(x, y);
+      const int away =
+          std::abs(pixel.r - 0xE4) + std::abs(pixel.g - 0xEE) + std::abs(pixel.b - 0xF6);
+      EXPECT_LT(away, 30) << screen << " at " << x << ", " << y;
+    }
+  }
+
   /// Opens a pop-up of the home screen, looks at it and closes it with Back.
   static void OpenFromTheMenu(Player& player, const std::string& button, const std::string& popUp) {
     TapWhenInReach(player, "Modes/" + button);
@@ -100,6 +130,7 @@ TEST_P(ScreensTest, EveryScreenReadsWell) {
     TapWhenInReach(player, "Pause");
     player.Run(1);
     Looked(player, "pause");
+    CoverFillsTheWindow(player, "pause");
     player.TapButton("PausePanel/Panel/SafeArea/Card/Continue");
     player.Run(1);
     TapWhenInReach(player, "Settings");
@@ -120,6 +151,36 @@ TEST_P(ScreensTest, EveryScreenReadsWell) {
     player.Run(2);
     EXPECT_EQ(player.Look().scene, "Calendar");
     Looked(player, "calendar");
+  });
+
+  // The next day, with the gift as it ships: its pop-up, then a large, hard game, which is timed.
+  std::filesystem::remove(setup.extraAssets / kNoDailyGift);
+  setup.now = *setup.now + std::chrono::days(1);
+  Launch([](Player& player) {
+    ASSERT_TRUE(AwaitPopUp(player, "DailyGiftPopUp"));
+    player.Run(0.5);
+    Looked(player, "gift");
+    player.TapButton("Current/Buttons/Claim");
+    TapWhenInReach(player, "ChestPopUp/SafeArea/Chest", 8);
+    for (int i = 0; i < 80 && !player.Look().popups.empty(); ++i) player.Run(0.1);
+    if (player.Look().scene == "Game") {
+      AwaitPlayable(player);
+      player.Back();
+      player.Run(2);
+    }
+    TapWhenInReach(player, "Modes/Custom");
+    player.Run(1);
+    // The pop-up offers each choice but the one it holds.
+    for (const char* choice : {"Sizes/Large", "Difficulties/Hard"}) {
+      if (player.Look().FindButton(choice)) player.TapButton(choice);
+    }
+    player.TapButton("CustomDiffPopUp/SafeArea/Card/Start");
+    AwaitPlayable(player);
+    player.Run(1.5);
+    Looked(player, "custom");
+    TapWhenInReach(player, "Pause");
+    player.Run(1);
+    Looked(player, "custom-pause");
   });
 }
 
@@ -201,7 +262,8 @@ TEST_P(ScreensTest, WhatIsNewReadsWell) {
 INSTANTIATE_TEST_SUITE_P(, ScreensTest,
                          testing::Combine(testing::Values("en", "es", "fr", "de", "pt", "ru"),
                                           testing::Values(Phone{360, 800}, Phone{540, 960},
-                                                          Phone{768, 1024}, Phone{360, 800, true})),
+                                                          Phone{768, 1024}, Phone{360, 800, true},
+                                                          Phone{768, 1024, true})),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "_" + Named(std::get<1>(info.param));
                          });

@@ -1,9 +1,11 @@
 #include "daily/DailyGift/DailyGiftPanelUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "daily/DailyGift/DailyGiftManager.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
@@ -122,6 +124,10 @@ void DailyGiftPanelUI::SetVLGs(int past) {
 void DailyGiftPanelUI::CalculateCenterItem(engine::Object& content) {
   if (!ContentPast) return;
   const int n = static_cast<int>(SlatePool.size());
+  if (auto* list = scrollRect ? scrollRect->Owner().Get<engine::LayoutElement>() : nullptr) {
+    if (designedDaysHeight_ < 0) designedDaysHeight_ = list->preferredHeight;
+    list->preferredHeight = designedDaysHeight_;
+  }
   engine::Layout::Update(Owner().Root());
   int k = 0;
   for (const auto& child : ContentPast->Children()) k += child->IsActive() ? 1 : 0;
@@ -139,6 +145,57 @@ void DailyGiftPanelUI::CalculateCenterItem(engine::Object& content) {
   if (!scrollRect || h <= 0) return;
   scrollRect->SetNormalizedPosition(engine::Axis::Y,
                                     std::clamp(std::clamp(pos, 0.0f, h) / h, 0.0f, 1.0f));
+  ShowWholeDaysOnly(content);
+}
+
+void DailyGiftPanelUI::ShowWholeDaysOnly(engine::Object& content) {
+  auto* list = scrollRect ? scrollRect->Owner().Get<engine::LayoutElement>() : nullptr;
+  if (!list || !ContentUpComing || !ContentPast) return;
+  const engine::Transform& view = scrollRect->Viewport().transform;
+  const float scale = view.ToWorld().Direction({0, 1}).y;
+  if (scale <= 0) return;
+  const auto bounds = [](const engine::Object& object) { return object.transform.WorldBounds(); };
+
+  // Today's gift first: scrolled the least that shows it whole, its top if it cannot be.
+  if (CurrentSlate) {
+    const engine::Rect today = bounds(CurrentSlate->Owner());
+    const engine::Rect shown = view.WorldBounds();
+    float lift = std::max(shown.min.y - today.min.y, 0.0f);
+    if (today.max.y + lift > shown.max.y) lift = shown.max.y - today.max.y;
+    content.transform.position.y += lift / scale;
+  }
+
+  // The days from the top down: the later ones, today's, then the stack of those given, each
+  // drawn over the bottom of the one above it.
+  std::vector<const engine::Object*> slates;
+  for (const auto* days : {&ContentUpComing, &ContentPast}) {
+    for (const auto& child : (*days)->Children()) {
+      if (child->IsActive()) slates.push_back(child.get());
+    }
+  }
+  const engine::Rect shown = view.WorldBounds();
+  const auto* group = ContentUpComing->Get<engine::VerticalGroup>();
+  const float gap = (group ? group->spacing : 0) * scale;
+  float fromTop = 0;
+  float fromBottom = 0;
+  for (std::size_t i = 0; i < slates.size(); ++i) {
+    const engine::Rect slate = bounds(*slates[i]);
+    if (slate.min.y < shown.max.y && slate.max.y > shown.max.y) {
+      fromTop = shown.max.y - slate.min.y + gap / 2;
+    }
+    if (i > 0 && slate.min.y < shown.min.y && slate.max.y > shown.min.y) {
+      // Up to the middle of the gap under the day above, or, where this day lies over that one's
+      // bottom, up to its own top.
+      const float above = bounds(*slates[i - 1]).min.y;
+      const float bottom = above > slate.max.y ? (above + slate.max.y) / 2 : slate.max.y;
+      fromBottom = std::max(bottom - shown.min.y, 0.0f);
+    }
+  }
+  if (fromTop <= 0 && fromBottom <= 0) return;
+  list->preferredHeight = std::max(view.Height() - (fromTop + fromBottom) / scale, 0.0f);
+  engine::Layout::Update(Owner().Root());
+  // The content hangs from the top of the list: lift it by as much as the top came down.
+  content.transform.position.y += fromTop / scale;
 }
 
 // Taking the gift.

@@ -66,6 +66,9 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   DailyGiftSlate& FreeSlate();
   void SetVLGs(int past);
   void CalculateCenterItem(engine::Object& content);
+  /// Brings today's gift whole into view, then shortens the list at either end to the gap next to
+  /// a day that it would cut through, so that every day in view shows whole.
+  void ShowWholeDaysOnly(engine::Object& content);
   void SlateClicked(int index, const DailyGift& gift, DailyGiftSlate& slate);
   void GiveGiftToPlayer();
   void GiftAnswer(bool due);
@@ -80,6 +83,8 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   /// A gift is being taken; a second tap or the auto-pick changes nothing meanwhile.
   bool taking_ = false;
   bool closing_ = false;
+  /// The list's height as designed, before ShowWholeDaysOnly shortened it; negative until known.
+  float designedDaysHeight_ = -1;
 };
 
 }  // namespace game

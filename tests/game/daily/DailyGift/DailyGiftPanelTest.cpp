@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "GameFlow/GameFlow_Template.h"
 #include "daily/DailyGift/DailyGiftChecker.h"
 #include "daily/DailyGift/DailyGiftPanelUI.h"
@@ -85,6 +88,40 @@ TEST_F(DailyGiftPanelTest, PastDaysStackBelowTodaysGiftAndLaterDaysStandAbove) {
               ElementsAre(Day{7, Locked}, Day{6, Locked}, Day{5, Locked}, Day{4, LockedIsNext}));
   RunSeconds(1);
   EXPECT_FALSE(ReachableButton("Claim"));
+}
+
+TEST_F(DailyGiftPanelTest, TheListShowsEachDayInViewWholeWithTodayAmongThem) {
+  for (const int given : {0, 1, 3, 6}) {
+    profile->NextGiftIndex = given;
+    Open();
+    RunSeconds(1);
+    // Top to bottom; a day given is drawn over the bottom of the one above it, which is all that
+    // shows of that one.
+    std::vector<const engine::Object*> slates;
+    for (const auto* days : {&Panel().ContentUpComing, &Panel().ContentPast}) {
+      for (const auto& child : (*days)->Children()) {
+        if (child->IsActive()) slates.push_back(child.get());
+      }
+    }
+    const engine::Rect view = At("Gifts/SafeArea/Card/Days/Viewport").transform.WorldBounds();
+    const float slack = view.Size().y * 0.001f;
+    for (std::size_t i = 0; i < slates.size(); ++i) {
+      engine::Rect slate = slates[i]->transform.WorldBounds();
+      if (i + 1 < slates.size()) {
+        slate.min.y = std::max(slate.min.y, slates[i + 1]->transform.WorldBounds().max.y);
+      }
+      const bool inside = slate.min.y >= view.min.y - slack && slate.max.y <= view.max.y + slack;
+      const bool outside = slate.min.y >= view.max.y - slack || slate.max.y <= view.min.y + slack;
+      const int day = slates[i]->Get<DailyGiftSlate>()->myIndex + 1;
+      EXPECT_TRUE(inside || outside) << "day " << day << " after " << given << " given";
+      if (day == given + 1) {
+        EXPECT_TRUE(inside) << "today, after " << given << " given";
+      }
+    }
+    Panel().Owner().SetActive(false);
+    RunFrames();
+  }
+  EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(DailyGiftPanelTest, ARunShortenedUnderTheIndexOffersItsFirstDay) {

@@ -134,5 +134,31 @@ TEST_F(ShippedWinPopUpTest, DoubledRankPointsShowTheirTagWhichPopsAsTheBarBegins
   EXPECT_TRUE(popped);
 }
 
+TEST_F(ShippedWinPopUpTest, ALongTrackLevelWidensItsBadgeAndKeepsClearOfTheDots) {
+  for (const int level : {99, 999}) {
+    for (const char* track : {"QuickDraw", "EagleEye", "Roulette"}) {
+      profile->ExpDictionary.At(track) = {level, 4, 0, {}};
+      ExperienceManager::AddExperience(track, 1, true, {});
+    }
+    Play();
+    for (const char* row : {"QuickDrawExp", "EagleEyeExp", "RouletteExp"}) {
+      const std::string path = std::string("Win/SafeArea/Card/Tracks/") + row;
+      if (std::string_view(row) != "RouletteExp") {
+        EXPECT_THAT(At<engine::Text>(path + "/Track/Badge/Level").text,
+                    testing::HasSubstr(std::to_string(level + 1)));
+      }
+      const engine::Rect dots = At(path + "/Track/Dots").transform.WorldBounds();
+      const engine::Rect badge = At(path + "/Track/Badge").transform.WorldBounds();
+      const engine::Rect name = At(path + "/Name").transform.WorldBounds();
+      EXPECT_LE(dots.max.x, badge.min.x) << row << " at " << level + 1;
+      EXPECT_LE(name.max.x, dots.min.x) << row << " at " << level + 1;
+    }
+    EXPECT_THAT(TakeLog(), testing::IsEmpty()) << "no text overflows at " << level + 1;
+    At("Win").Destroy();
+    RunFrames();
+    Ready();
+  }
+}
+
 }  // namespace
 }  // namespace game

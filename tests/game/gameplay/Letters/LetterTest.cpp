@@ -1,5 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/Screen.h"
+#include "engine/text/Text.h"
 #include "game/puzzle/Board/BoardFixture.h"
 #include "gameplay/Letters/LetterAnimator.h"
 
@@ -75,17 +83,59 @@ TEST_F(LetterTest, AFoundWordFadesToTheFoundColourOnce) {
   EXPECT_FALSE(cell.AnimatingCorrectColor());
 }
 
-TEST_F(LetterTest, GlyphsOfTheOffsetTableMove) {
+TEST_F(LetterTest, AGlyphToAdjustMovesUpByItsOffset) {
+  LoadObjects(R"({"name": "Cells", "children": [
+    {"name": "Ç"}, {"name": "Ñ"}, {"name": "ñ"}, {"name": "A"}, {"name": ""}]})");
+  for (const auto& [letter, offset] : std::initializer_list<std::pair<const char*, float>>{
+           {"Ç", -18}, {"Ñ", 14}, {"ñ", 0}, {"A", 0}, {"", 0}}) {
+    engine::Object& cell = At(std::string("Cells/") + letter);
+    engine::Object& glyph = engine::Object::Create("Glyph", &cell);
+    glyph.transform.position.y = 5;
+    auto& view = cell.Add<Letter>();
+    view.myText = glyph.Add<engine::Text>();
+    view.letterRT_toAdjust = glyph;
+    view.Initialize(letter, 0, 0, Orientation::Portrait, nullptr);
+    EXPECT_FLOAT_EQ(glyph.transform.position.y, 5 + offset) << letter;
+  }
+}
+
+TEST_F(LetterTest, MarkedCapitalsSitOnTheLineOfThePlainOnes) {
+  // The text sets every capital on the font's baseline, its mark above or below, so the board's
+  // cell moves none of them.
   LoadBoard();
   auto puzzle = Lettered(5);
-  puzzle->grid[0][0] = "Ç";
-  puzzle->grid[1][0] = "Ñ";
-  puzzle->grid[2][0] = "ñ";
+  const char* const letters[2][5] = {{"N", "Ñ", "A", "Ä", "O"}, {"Ö", "C", "Ç", "E", "H"}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 5; ++x) puzzle->grid[x][y] = letters[y][x];
+  }
   Show(puzzle);
-  const auto offset = [&](int x) { return Cell(x, 0).letterRT_toAdjust->transform.position.y; };
-  EXPECT_FLOAT_EQ(offset(0) - offset(3), -18);
-  EXPECT_FLOAT_EQ(offset(1) - offset(3), 14);
-  EXPECT_FLOAT_EQ(offset(2) - offset(3), 0);
+  const engine::Bitmap shot = engine::CaptureScreen();
+  // The first and last rows of the letter's dark ink, counted from the top of its cell.
+  const auto ink = [&](int x, int y) {
+    const engine::Rect cell = Cell(x, y).Owner().transform.WorldBounds();
+    const engine::Vec2 a = engine::Screen::WorldToScreen(cell.min);
+    const engine::Vec2 b = engine::Screen::WorldToScreen(cell.max);
+    const int left = static_cast<int>(std::min(a.x, b.x));
+    const int right = static_cast<int>(std::max(a.x, b.x));
+    // Screen points grow upward, the picture's rows downward.
+    const int top = shot.Height() - static_cast<int>(std::max(a.y, b.y));
+    const int bottom = shot.Height() - static_cast<int>(std::min(a.y, b.y));
+    std::pair<int, int> rows{-1, -1};
+    for (int row = top; row < bottom; ++row) {
+      for (int column = left; column < right; ++column) {
+        const engine::Rgba8 pixel = shot.At(column, row);
+        if (pixel.r + pixel.g + pixel.b >= 300) continue;
+        if (rows.first < 0) rows.first = row - top;
+        rows.second = row - top;
+      }
+    }
+    return rows;
+  };
+  ASSERT_GT(ink(0, 0).second, 0) << "the letters are drawn";
+  EXPECT_NEAR(ink(1, 0).second, ink(0, 0).second, 1) << "Ñ stands where N does";
+  EXPECT_NEAR(ink(3, 0).second, ink(2, 0).second, 1) << "Ä stands where A does";
+  EXPECT_NEAR(ink(0, 1).second, ink(4, 0).second, 1) << "Ö stands where O does";
+  EXPECT_NEAR(ink(2, 1).first, ink(1, 1).first, 1) << "Ç stands where C does";
 }
 
 TEST_F(LetterTest, FlashGoesToWhiteAndBack) {
