@@ -27,7 +27,8 @@ inline void TimeCreators(benchmark::State& state,
   }
   std::ranges::sort(milliseconds);
   const auto at = [&](double fraction) {
-    return milliseconds[static_cast<std::size_t>(fraction * (milliseconds.size() - 1))];
+    return milliseconds[static_cast<std::size_t>(fraction *
+                                                 static_cast<double>(milliseconds.size() - 1))];
   };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);

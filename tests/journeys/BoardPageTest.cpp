@@ -44,7 +44,8 @@ class BoardPageTest : public Journey,
   static engine::Vec2 CentreOf(const View& view, int x, int y) {
     for (const auto& cell : view.cells) {
       if (cell.x == x && cell.y == y) {
-        return {cell.rect.x + cell.rect.width / 2.0f, cell.rect.y + cell.rect.height / 2.0f};
+        return {static_cast<float>(cell.rect.x) + static_cast<float>(cell.rect.width) / 2.0f,
+                static_cast<float>(cell.rect.y) + static_cast<float>(cell.rect.height) / 2.0f};
       }
     }
     ADD_FAILURE() << "no cell at " << x << ", " << y;
@@ -89,7 +90,8 @@ TEST_P(BoardPageTest, TheBoardFitsTheWindowAndADragBothWaysFindsAWord) {
     const View view = Look(player);
     ASSERT_EQ(view.cells.size(), 64u);
     // Square cells, inside the window, 48 units or more from its sides.
-    const float unit = std::min(GetParam().width / 1080.0f, GetParam().height / 1920.0f);
+    const float unit = std::min(static_cast<float>(GetParam().width) / 1080.0f,
+                                static_cast<float>(GetParam().height) / 1920.0f);
     for (const auto& cell : view.cells) {
       EXPECT_NEAR(cell.rect.width, cell.rect.height, 1);
       EXPECT_GE(cell.rect.x, 48 * unit - 1);

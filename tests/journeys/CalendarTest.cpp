@@ -150,7 +150,8 @@ TEST_F(CalendarTest, ASwipeOrAnArrowShowsTheMonthBeforeAndBackLeaves) {
     // The finger moves right, and the month before comes in from the left.
     const View march = player.Look();
     const auto& cell = Cell(march, "17").rect;
-    player.Drag({cell.x - 150.0f, cell.Center().y}, {cell.x + 250.0f, cell.Center().y});
+    const auto left = static_cast<float>(cell.x);
+    player.Drag({left - 150.0f, cell.Center().y}, {left + 250.0f, cell.Center().y});
     player.Run(1.5);
     View february = player.Look();
     EXPECT_EQ(february.FindText("MonthRow/Label/Main")->text, "February 2026");

@@ -243,7 +243,8 @@ TEST_P(HomeScreenTopTest, TheSettingsTheGiftTheCoinsAndTheLogoKeepApart) {
     if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
       driver::Answer(player, fmt::format("shot {}/menu-{}.png", folder, screen.name));
     }
-    const float unit = std::min(screen.width / 1080.f, screen.height / 1920.f);
+    const float unit = std::min(static_cast<float>(screen.width) / 1080.f,
+                                static_cast<float>(screen.height) / 1920.f);
     const std::vector<std::pair<std::string, driver::Box>> parts = {
         {"settings", Around(view, "SafeArea/Settings")}, {"gift", Around(view, "DailyGift/")},
         {"coins", Around(view, "SafeArea/Coins/")},      {"logo", Around(view, "Logo/")},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "driver/Protocol.h"
 #include "journeys/Journey.h"
@@ -60,7 +61,8 @@ class GameScreenTest : public Journey,
 };
 
 TEST_P(GameScreenTest, TheBoardIsASquareInsideTheWindowWithItsCellsApart) {
-  const auto& [board, window] = GetParam();
+  const Board& board = std::get<0>(GetParam());
+  const Window& window = std::get<1>(GetParam());
   if (*board.ladder) {
     SetDevice(
         fmt::format(R"({{"remoteConfig": {{"LEGACY_DIFFICULTY_DATA_SI": {}}}}})", board.ladder));
@@ -87,7 +89,8 @@ TEST_P(GameScreenTest, TheBoardIsASquareInsideTheWindowWithItsCellsApart) {
         right = std::max(right, cell.rect.x + cell.rect.width);
         bottom = std::max(bottom, cell.rect.y + cell.rect.height);
       }
-      const float unit = std::min(window.width / 1080.f, window.height / 1920.f);
+      const float unit = std::min(static_cast<float>(window.width) / 1080.f,
+                                  static_cast<float>(window.height) / 1920.f);
       const int margin = int(48 * unit);
       EXPECT_GE(left, margin);
       EXPECT_LE(right, window.width - margin);

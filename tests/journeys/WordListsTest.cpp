@@ -39,9 +39,10 @@ class WordListsTest : public Journey, public engine::Tracked {
 
 TEST_F(WordListsTest, EveryLanguagesWordsFitTheirListsInEveryWindow) {
   const struct { int width, height; } kSizes[] = {{540, 960}, {360, 800}, {768, 1024}};
-  for (const auto& [width, height] : kSizes) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    setup.size = {width, height};
+  for (const auto& size : kSizes) {
+    const int width = size.width;
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(size.height));
+    setup.size = {width, size.height};
     Launch([&](Player& player) {
       for (const char* code : {"EN", "ES", "FR", "DE", "PT", "RU"}) {
         SCOPED_TRACE(code);

@@ -227,7 +227,8 @@ int Encode(const std::filesystem::path& output) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever fails, from finding the program's own folder to writing the clip, is reported.
+int main(int argc, char** argv) try {
   CLI::App commandLine("Films the splash's intro clip from the game's logo.", "wordsearch-clip");
   const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe").parent_path();
   std::filesystem::path output = exe / "assets/videos/splash1.ogv";
@@ -238,10 +239,8 @@ int main(int argc, char** argv) {
   Resources::Mount(exe / "assets");
   Resources::Mount(exe / "clip-assets");
   Log::Written.Add([](Log::Level, const std::string& message) { std::cerr << message << '\n'; });
-  try {
-    return Encode(output);
-  } catch (const std::exception& error) {
-    std::cerr << "wordsearch-clip: " << error.what() << '\n';
-    return 1;
-  }
+  return Encode(output);
+} catch (const std::exception& error) {
+  std::cerr << "wordsearch-clip: " << error.what() << '\n';
+  return 1;
 }

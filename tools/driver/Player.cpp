@@ -112,7 +112,9 @@ void Player::Tap(Vec2 point) { Drag(point, point); }
 
 void Player::Drag(Vec2 from, Vec2 to) {
   RequireRunning();
-  const engine::Rect window{{}, Vec2(viewport_.WindowWidth(), viewport_.Height())};
+  const engine::Rect window{
+      {},
+      Vec2{static_cast<float>(viewport_.WindowWidth()), static_cast<float>(viewport_.Height())}};
   if (!window.Contains(from)) throw std::runtime_error("that point is outside the window");
   if (platform::Takeover* takeover = platform::Takeover::Current()) {
     // Another app's screen takes only taps, at their release.

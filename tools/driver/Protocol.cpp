@@ -40,7 +40,9 @@ std::vector<Vec2> Points(const std::string& text, std::size_t count) {
     throw BadArguments();
   }
   std::vector<Vec2> points;
-  for (std::size_t i = 0; i < count; ++i) points.emplace_back(numbers[2 * i], numbers[2 * i + 1]);
+  for (std::size_t i = 0; i < count; ++i) {
+    points.push_back({static_cast<float>(numbers[2 * i]), static_cast<float>(numbers[2 * i + 1])});
+  }
   return points;
 }
 

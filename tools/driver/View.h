@@ -12,7 +12,10 @@ namespace driver {
 
 /// Whole window pixels from the top left; written as [x, y, width, height].
 struct Box : engine::PixelRect {
-  engine::Vec2 Center() const { return engine::Vec2(x + width / 2, y + height / 2); }
+  engine::Vec2 Center() const {
+    const int middleX = x + width / 2, middleY = y + height / 2;
+    return {static_cast<float>(middleX), static_cast<float>(middleY)};
+  }
 };
 
 /// What a player can see and do at one moment.

@@ -1,12 +1,14 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/Program.h"
 #include "driver/Protocol.h"
 #include "platform/desktop/QuitSignals.h"
 
-int main(int argc, char** argv) {
+// The game's own failures are reported by RunProgram; this reports those of setting it up.
+int main(int argc, char** argv) try {
   CLI::App commandLine(
       "Plays the game without a window, on a virtual clock. Reads one command a line and answers "
       "each with a line of JSON; see docs/driver.md.",
@@ -30,4 +32,7 @@ int main(int argc, char** argv) {
       std::cout << driver::Answer(player, line) << std::endl;
     }
   });
+} catch (const std::exception& error) {
+  std::cerr << "wordsearch-driver: " << error.what() << '\n';
+  return EXIT_FAILURE;
 }

@@ -118,7 +118,7 @@ void ZelkorCMP_PopUp::UpdateUI() {
 
 void ZelkorCMP_PopUp::SetTextSize() {
   if (!descriptionText) return;
-  descriptionText->fontSize = parameters->FontSize_Text;
+  descriptionText->fontSize = static_cast<float>(parameters->FontSize_Text);
   const auto* scaler = Owner().Get<engine::CanvasScaler>();
   if (!scaler || !fullPanel) return;
   engine::Layout::Update(Owner().Root());

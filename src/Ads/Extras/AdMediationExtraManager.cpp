@@ -42,7 +42,9 @@ void AdMediationExtraManager::Run(const std::vector<ExtraDelegate>& hooks, Ad_Vi
   };
   // Hooks may finish on other threads, so the count is atomic and only the call that brings it
   // to zero goes on. A hook that finishes twice counts twice.
-  auto pending = std::make_shared<Pending>(static_cast<int>(these.size()), std::move(continuation));
+  auto pending = std::make_shared<Pending>();
+  pending->count = static_cast<int>(these.size());
+  pending->continuation = std::move(continuation);
   for (const ExtraDelegate& hook : these) {
     hook(ad, [pending] {
       if (pending->count.fetch_sub(1) == 1 && pending->continuation) pending->continuation();

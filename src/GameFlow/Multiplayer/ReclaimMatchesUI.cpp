@@ -65,11 +65,11 @@ void ReclaimMatchesUI::Finish(int list) {
 engine::Task ReclaimMatchesUI::Grow(engine::Handle<MatchUI> row, std::shared_ptr<MatchData> match) {
   float timer = 0;
   while (timer < 1) {
-    if (row) row->GetRectTransform().scale = engine::Vec2(timer, timer);
+    if (row) row->GetRectTransform().scale = engine::Vec2{timer, timer};
     co_await engine::NextFrame();
     timer += 4 * engine::Time::Delta();
   }
-  if (row) row->GetRectTransform().scale = engine::Vec2(1, 1);
+  if (row) row->GetRectTransform().scale = engine::Vec2{1, 1};
   Judge(*match);
 }
 
@@ -138,7 +138,8 @@ engine::Task ReclaimMatchesUI::AnimateScore(float time, int target,
   float elapsed = 0;
   while (elapsed < time && change != 0) {
     elapsed += engine::Time::Delta();
-    const int value = start + static_cast<int>(std::nearbyint(elapsed / time * change));
+    const int value =
+        start + static_cast<int>(std::nearbyint(elapsed / time * static_cast<float>(change)));
     if (value == target) break;
     ShowScore(value);
     co_await engine::NextFrame();

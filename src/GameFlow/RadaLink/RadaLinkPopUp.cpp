@@ -398,6 +398,7 @@ void RadaLinkPopUp::HandleLinkAnswers() {
       link = std::move(answer->link);
       failed = answer->failed;
     }
+    const bool answered = link.has_value() || failed;
     if (link) {
       GEvent_Radalink_Sent sent;
       sent.LinkSent = link->Url;
@@ -406,7 +407,7 @@ void RadaLinkPopUp::HandleLinkAnswers() {
     } else if (failed) {
       ShowToast("<SEND_GAME_FAIL_NET_ERROR>");
     }
-    return link.has_value() || failed;
+    return answered;
   });
   if (LinkToShare && Owner().IsActiveInHierarchy()) {
     const std::string text = Localization::Translate("<SHARE_LINK_TEXT>") + "\n" + LinkToShare->Url;

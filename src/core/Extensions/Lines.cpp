@@ -12,7 +12,8 @@ void SetStartEnd(engine::Line& l, engine::Vec2 start, engine::Vec2 end, int extr
   if (extraPoints < 0) throw std::invalid_argument("a line needs at least its two ends");
   l.points.assign(1, start);
   for (int k = 1; k <= extraPoints; ++k) {
-    l.points.push_back(start + (end - start) * k / (extraPoints + 1.0f));
+    l.points.push_back(start + (end - start) * static_cast<float>(k) /
+                                   (static_cast<float>(extraPoints) + 1.0f));
   }
   l.points.push_back(end);
 }

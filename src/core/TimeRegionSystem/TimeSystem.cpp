@@ -137,7 +137,7 @@ void TimeSystem::AutoChecker() {
   const TimeSystemSettings& s = *settings_;
   const bool inGame = IsInGame();
   const int interval = inGame ? s.SecondsBetweenAutoCheck_inGame : s.SecondsBetweenAutoCheck;
-  if (autoCounter_ >= interval && !autoCheckInProgress_) {
+  if (autoCounter_ >= static_cast<float>(interval) && !autoCheckInProgress_) {
     const int turn = inGame ? s.AutoChecksBetweenOnlineTime_inGame : s.AutoChecksBetweenOnlineTime;
     ++onlineCheckCounter_;
     autoCounter_ = 0;

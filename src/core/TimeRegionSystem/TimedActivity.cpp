@@ -86,7 +86,9 @@ TimeSpan TimedActivity::TimeUntilNextActivity() const {
   return todaysReset() + days(DaysSinceLastUse() == 0 ? 1 : 0) - now();
 }
 
-int TimedActivity::DaysSinceLastUse() const { return (now().Date() - LastUse().Date()) / days(1); }
+int TimedActivity::DaysSinceLastUse() const {
+  return static_cast<int>((now().Date() - LastUse().Date()) / days(1));
+}
 
 TimedActivity_Hours::TimedActivity_Hours(int hoursToReset, std::string resetTime,
                                          Getter lastGiven_getter, Setter lastGiven_setter,

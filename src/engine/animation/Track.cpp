@@ -121,7 +121,7 @@ std::vector<Slot> Track::BindComponent(Object& object, std::string_view type,
 }
 
 std::vector<Slot> Track::BindField(const Tracked& owner, Field field, std::string_view part) const {
-  if (bool* flag = field.As<bool>(); flag && part.empty()) {
+  if (bool* flag = field.As<bool>(); flag != nullptr && part.empty()) {
     Expect(kind_ == Kind::Flag, "true or false");
     return {Slot(owner, flag)};
   }

@@ -44,7 +44,9 @@ AudioClip::AudioClip(std::string_view wav, Place place) {
 
   const std::string_view data = FindChunk(wav, "data", place);
   if (data.empty()) throw DataError(place, "there are no samples");
-  if (data.size() % (2 * channels_) != 0) throw DataError(place, "the last sample is cut short");
+  if (data.size() % (2 * static_cast<std::size_t>(channels_)) != 0) {
+    throw DataError(place, "the last sample is cut short");
+  }
   samples_.resize(data.size() / 2);
   for (std::size_t i = 0; i < samples_.size(); ++i) {
     samples_[i] = static_cast<std::int16_t>(LittleEndian(data, 2 * i, 2));

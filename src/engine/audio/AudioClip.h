@@ -18,7 +18,9 @@ class AudioClip : public Asset {
   AudioClip(std::string_view wav, Place place);
 
   /// In seconds, at pitch 1.
-  float Length() const { return static_cast<float>(samples_.size() / channels_) / rate_; }
+  float Length() const {
+    return static_cast<float>(samples_.size()) / static_cast<float>(channels_ * rate_);
+  }
   int Channels() const { return channels_; }
   /// Samples a second, in each channel.
   int Rate() const { return rate_; }

@@ -28,14 +28,21 @@ struct Color {
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color From(Rgba8 c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    const auto unit = [](std::uint8_t v) { return static_cast<float>(v) / 255.0f; };
+    return {unit(c.r), unit(c.g), unit(c.b), unit(c.a)};
   }
   /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
   static std::optional<Color> FromHex(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Rgba8 ToRgba8() const {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
+    // Rounds half up; adding a half before truncating would round a little under a half up too.
+    const auto byte = [](float v) {
+      const float scaled = Clamp01(v) * 255;
+      const auto whole = static_cast<std::uint8_t>(scaled);
+      return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1
+                                                                                  : whole);
+    };
     return {byte(r), byte(g), byte(b), byte(a)};
   }
 

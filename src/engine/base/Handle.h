@@ -14,6 +14,7 @@ class Tracked {
   Tracked() { ++live_; }
   /// A copy is another thing, with a life of its own.
   Tracked(const Tracked&) { ++live_; }
+  // Copies nothing, so it is safe on itself. NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Tracked& operator=(const Tracked&) { return *this; }
 
   /// Expires when this is destroyed.

@@ -21,7 +21,8 @@ std::vector<Footprint> Footprints(int oldCount, int newCount) {
     const double high = std::min<double>((i + 0.5) * step + reach, oldCount);
     Footprint& footprint = footprints.emplace_back(Footprint{FloorToInt(low), {}});
     for (double at = footprint.first; at < high; ++at) {
-      footprint.weights.push_back((std::min(at + 1, high) - std::max(at, low)) / (high - low));
+      footprint.weights.push_back(
+          static_cast<float>((std::min(at + 1, high) - std::max(at, low)) / (high - low)));
     }
   }
   return footprints;

@@ -37,7 +37,7 @@ Bitmap CaptureScreen(const Rect& area) {
     if (top + y < 0 || top + y >= screen.Height()) continue;
     for (int x = 0; x < width; ++x) {
       if (left + x >= 0 && left + x < screen.Width())
-        picture.At(x, y) = screen.At(left + x, top + y);
+        picture.At(x, y) = screen.At(static_cast<int>(left + x), static_cast<int>(top + y));
     }
   }
   return picture;

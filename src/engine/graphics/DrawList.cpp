@@ -24,7 +24,9 @@ bool MoveToFrame(Mesh& mesh, const Affine& toFrame, float alpha, const Rect& cli
   for (Vertex& vertex : mesh.vertices) {
     vertex.position = toFrame.Point(vertex.position);
     if (!std::isfinite(vertex.position.x + vertex.position.y)) return false;
-    if (alpha < 1) vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * alpha + 0.5f);
+    if (alpha < 1)
+      vertex.color.a =
+          static_cast<std::uint8_t>(std::lround(static_cast<float>(vertex.color.a) * alpha));
     bounds = bounds.Including(vertex.position);
     visible |= vertex.color.a > 0;
   }

@@ -58,7 +58,7 @@ std::optional<Bitmap> Decode(std::string_view bytes, const Load& load) {
 
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+    const auto* row = static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
     std::copy_n(reinterpret_cast<const Rgba8*>(row), rgba->w, bitmap.Row(y));
   }
   return bitmap;

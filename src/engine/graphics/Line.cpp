@@ -57,9 +57,11 @@ class Stroke {
     const float room = std::min(legIn.Length(), legOut.Length()) / radius_;
     const float reach = std::min(std::abs(1 / std::cos(angle / 2)), std::hypot(1.0f, room));
     const Vec2 inner = Turned(inward, TurnBy(angle / 2)) * reach;
-    const int steps = std::max(CeilToInt(std::abs(angle) / kQuarterTurn * stepsPerQuarter_), 1);
+    const int steps = std::max(
+        CeilToInt(std::abs(angle) / kQuarterTurn * static_cast<float>(stepsPerQuarter_)), 1);
     for (int i = 0; i <= steps; ++i) {
-      const Vec2 outer = Turned(-inward, TurnBy(angle * i / steps));
+      const Vec2 outer =
+          Turned(-inward, TurnBy(angle * static_cast<float>(i) / static_cast<float>(steps)));
       AddRib(point, angle > 0 ? inner : outer, angle > 0 ? outer : inner, color);
     }
   }
@@ -67,7 +69,7 @@ class Stroke {
  private:
   /// Sweeps a quarter turn forward from `from`, which is given as (ahead, aside).
   void AddCap(Vec2 point, Vec2 heading, Vec2 from, Color color) {
-    const Vec2 step = TurnBy(-kQuarterTurn / stepsPerQuarter_);
+    const Vec2 step = TurnBy(-kQuarterTurn / static_cast<float>(stepsPerQuarter_));
     for (int i = 0; i <= stepsPerQuarter_; ++i, from = Turned(from, step)) {
       AddRib(point, Turned(heading, from), Turned(heading, {from.x, -from.y}), color);
     }

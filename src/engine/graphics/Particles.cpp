@@ -94,14 +94,16 @@ void Particles::EmitDue(float seconds) {
   owed_ += rate * (duration > 0 ? std::min(seconds, duration - elapsed_) : seconds);
   elapsed_ += seconds;
   const int due = FloorToInt(owed_);
-  owed_ -= due;
+  owed_ -= static_cast<float>(due);
   Emit(due, std::exchange(lastOrigin_, origin), origin);
   emitting_ = rate > 0 && !(duration > 0 && elapsed_ >= duration);
 }
 
 void Particles::Emit(int count, Vec2 from, Vec2 to) {
   count = std::min(count, static_cast<int>(kMost - alive_.size()));
-  for (int i = 1; i <= count; ++i) alive_.push_back(NewParticle(Lerp(from, to, 1.0f * i / count)));
+  for (int i = 1; i <= count; ++i)
+    alive_.push_back(
+        NewParticle(Lerp(from, to, static_cast<float>(i) / static_cast<float>(count))));
 }
 
 Particles::Particle Particles::NewParticle(Vec2 origin) {

@@ -39,15 +39,16 @@ void Patch::Soften(Vec2 pixelsPerUnit) {
 void Patch::AddTo(Mesh& mesh, Rgba8 color) const {
   if (Empty()) return;
   const std::size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
-  mesh.vertices.resize(firstVertex + x_.count * y_.count);
-  mesh.indices.resize(firstIndex + 6 * (x_.count - 1) * (y_.count - 1));
+  mesh.vertices.resize(firstVertex + static_cast<std::size_t>(x_.count) * y_.count);
+  mesh.indices.resize(firstIndex + std::size_t{6} * (x_.count - 1) * (y_.count - 1));
   int* index = &mesh.indices[firstIndex];
   int corner = static_cast<int>(firstVertex);
   for (int row = 0; row < y_.count; ++row) {
     for (int column = 0; column < x_.count; ++column, ++corner) {
       const Cut &x = x_.at[column], &y = y_.at[row];
       Vertex& vertex = mesh.vertices[corner] = {{x.position, y.position}, color, {x.uv, y.uv}};
-      vertex.color.a = static_cast<std::uint8_t>(color.a * x.opacity * y.opacity);
+      vertex.color.a =
+          static_cast<std::uint8_t>(static_cast<float>(color.a) * x.opacity * y.opacity);
       if (row == 0 || column == 0) continue;
       const int below = corner - x_.count;
       for (const int next : {below - 1, below, corner, below - 1, corner, corner - 1}) {

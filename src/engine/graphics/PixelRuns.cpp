@@ -105,7 +105,8 @@ void BlendOneColor(std::span<Rgba8> pixels, Four color) {
 void FillRamp(std::span<Rgba8> pixels, Rgba8 from, Rgba8 to) {
   using Levels = std::int32_t __attribute__((vector_size(16)));
   const auto levels = [](Rgba8 c) { return Levels{c.r, c.g, c.b, c.a} << 16; };
-  const Levels step = (levels(to) - levels(from)) / std::max<int>(pixels.size() - 1, 1);
+  const Levels step =
+      (levels(to) - levels(from)) / std::max(static_cast<int>(pixels.size()) - 1, 1);
   Levels level = levels(from) + 0x8000;
   for (Rgba8& pixel : pixels) {
     using Bytes = std::uint8_t __attribute__((vector_size(4)));
@@ -141,7 +142,9 @@ class Walk {
     const double limited = value > -kFarthest ? std::min(value, kFarthest) : -kFarthest;
     return static_cast<std::int64_t>(limited * (1 << 24)) + 0x8000;
   }
-  int Inside(std::int64_t texel) const { return std::clamp<std::int64_t>(texel, 0, last_); }
+  int Inside(std::int64_t texel) const {
+    return static_cast<int>(std::clamp<std::int64_t>(texel, 0, last_));
+  }
 
   std::int64_t at_;
   std::int64_t step_ = 0;

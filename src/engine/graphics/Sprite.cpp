@@ -25,7 +25,7 @@ float Mismatch(float raster, float wanted) {
 /// Tiny rasters count as larger, which bounds their number too.
 std::size_t Cost(const Texture& raster) {
   const Vec2 size = raster.Pixels().Size();
-  return std::max<std::size_t>(size.x * size.y * sizeof(Rgba8), 32 << 10);
+  return std::max<std::size_t>(static_cast<std::size_t>(size.x * size.y) * sizeof(Rgba8), 32 << 10);
 }
 
 void KeepForLater(std::shared_ptr<const Texture> raster) {

@@ -63,7 +63,7 @@ GlyphImage Fill(const OwnedGlyph& contours) {
 
   GlyphImage image{left, top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
   for (int y = 0; y < image.height; ++y) {
-    const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+    const unsigned char* row = bitmap.buffer + std::ptrdiff_t{y} * bitmap.pitch;
     image.coverage.insert(image.coverage.end(), row, row + image.width);
   }
   return image;
@@ -98,7 +98,7 @@ struct Font::Face {
 
   unsigned GlyphOf(char32_t codePoint) const { return FT_Get_Char_Index(shapes.get(), codePoint); }
   float ShareOfSize(hb_position_t units) const {
-    return static_cast<float>(units) / shapes->units_per_EM;
+    return static_cast<float>(units) / static_cast<float>(shapes->units_per_EM);
   }
 };
 

@@ -341,7 +341,7 @@ void NewPopUpWin_AutoContinue::SetText(int n) {
 }
 
 engine::Task NewPopUpWin_AutoContinue::Countdown(int seconds) {
-  float counter = static_cast<float>(seconds) + (popupWin && popupWin->isLevelUp() ? 3 : 0);
+  float counter = static_cast<float>(seconds) + (popupWin && popupWin->isLevelUp() ? 3.0f : 0.0f);
   int shown = seconds;
   while (counter > 0 && timing) {
     counter -= engine::Time::Delta();

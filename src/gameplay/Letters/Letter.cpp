@@ -202,10 +202,10 @@ void Letter::UpdateBubble(engine::Handle<engine::Animator>& bubble, LetterState 
   }
   exiting = true;
   if (animator->HasParameter("exit")) animator->SetTrigger("exit");
-  Start(_HideBubbleAfter(bubble, &exiting));
+  Start(HideBubbleAfter(bubble, &exiting));
 }
 
-engine::Task Letter::_HideBubbleAfter(engine::Handle<engine::Animator> bubble, bool* exiting) {
+engine::Task Letter::HideBubbleAfter(engine::Handle<engine::Animator> bubble, bool* exiting) {
   co_await engine::Seconds(kBubbleExitSeconds);
   if (auto* animator = bubble.Get()) animator->Owner().SetActive(false);
   *exiting = false;
@@ -343,10 +343,10 @@ void Letter::OnStartAnimation(const GEvent_UI_StartAnimation& event) {
       order.erase(order.begin() + pick);
     }
   }
-  Start(_StartAfter(delay, std::move(state)));
+  Start(StartAfter(delay, std::move(state)));
 }
 
-engine::Task Letter::_StartAfter(float delay, std::string state) {
+engine::Task Letter::StartAfter(float delay, std::string state) {
   co_await engine::Seconds(delay);
   CheckHintBubble();
   SetColor(myColor());
@@ -373,14 +373,14 @@ void Letter::OnSpecialState(const GEvent_Data_SpecialLetterStateModified& event)
   }
   if (stateGetter && myState() == LetterState::Hinted) return;
   if (event.DistanceFrom > 0) {
-    Start(_ColorAfter(static_cast<float>(event.DistanceFrom) / 10));
+    Start(ColorAfter(static_cast<float>(event.DistanceFrom) / 10));
   } else {
     SetColor(myColor());
     CheckHintBubble();
   }
 }
 
-engine::Task Letter::_ColorAfter(float delay) {
+engine::Task Letter::ColorAfter(float delay) {
   co_await engine::Seconds(delay);
   SetColor(myColor());
   CheckHintBubble();

@@ -112,9 +112,9 @@ class Letter : public engine::Component, public engine::PressHandler, public eng
   void PlayState(const std::string& state);
 
   engine::Task _AnimateCorrectColor(engine::Color found);
-  engine::Task _StartAfter(float delay, std::string state);
-  engine::Task _ColorAfter(float delay);
-  engine::Task _HideBubbleAfter(engine::Handle<engine::Animator> bubble, bool* exiting);
+  engine::Task StartAfter(float delay, std::string state);
+  engine::Task ColorAfter(float delay);
+  engine::Task HideBubbleAfter(engine::Handle<engine::Animator> bubble, bool* exiting);
   engine::Task _flashAnim(float time, std::function<void()> callback);
 
   LetterStateGetter stateGetter;

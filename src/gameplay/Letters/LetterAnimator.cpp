@@ -53,7 +53,7 @@ std::function<void()> LetterAnimator::Finishing(std::function<void()> OnFinish) 
 void LetterAnimator::Animate_ScaleX_andBack(float time, float scaleFactor,
                                             std::function<void()> OnFinish) {
   if (running_ && AnimRoutine.Running()) return;
-  AnimRoutine = Start(_ScaleAndBack(time, scaleFactor, Finishing(std::move(OnFinish))));
+  AnimRoutine = Start(ScaleAndBack(time, scaleFactor, Finishing(std::move(OnFinish))));
 }
 
 void LetterAnimator::Animate_ScaleX_andBack(const LetterAnimationParameters_Scale& parameters,
@@ -76,11 +76,11 @@ void LetterAnimator::Animate_Rotate_Shake(float iteration_time, int iterations, 
   const engine::Vec2 usedPivot =
       pivot ? *pivot : (rectToAnim ? rectToAnim->transform.pivot : engine::Vec2{0.5f, 0.5f});
   AnimRoutine = Start(
-      _Shake(iteration_time, iterations, max_angle, usedPivot, Finishing(std::move(OnFinish))));
+      Shake(iteration_time, iterations, max_angle, usedPivot, Finishing(std::move(OnFinish))));
 }
 
-engine::Task LetterAnimator::_ScaleAndBack(float time, float scaleFactor,
-                                           std::function<void()> finish) {
+engine::Task LetterAnimator::ScaleAndBack(float time, float scaleFactor,
+                                          std::function<void()> finish) {
   engine::Object* rect = rectToAnim.Get();
   const engine::Vec2 initial = rect ? rect->transform.scale : engine::Vec2{1, 1};
   const engine::Vec2 target = initial * scaleFactor;
@@ -102,8 +102,8 @@ engine::Task LetterAnimator::_ScaleAndBack(float time, float scaleFactor,
   finish();
 }
 
-engine::Task LetterAnimator::_Shake(float iteration_time, int iterations, float max_angle,
-                                    engine::Vec2 pivot, std::function<void()> finish) {
+engine::Task LetterAnimator::Shake(float iteration_time, int iterations, float max_angle,
+                                   engine::Vec2 pivot, std::function<void()> finish) {
   iterations = std::max(iterations, 0);
   const auto rotate = [this](float degrees) {
     if (rectToAnim) rectToAnim->transform.rotation = degrees;

@@ -58,9 +58,9 @@ class LetterAnimator : public engine::Component {
   void ListFields(engine::FieldList& list) override;
 
  private:
-  engine::Task _ScaleAndBack(float time, float scaleFactor, std::function<void()> finish);
-  engine::Task _Shake(float iteration_time, int iterations, float max_angle, engine::Vec2 pivot,
-                      std::function<void()> finish);
+  engine::Task ScaleAndBack(float time, float scaleFactor, std::function<void()> finish);
+  engine::Task Shake(float iteration_time, int iterations, float max_angle, engine::Vec2 pivot,
+                     std::function<void()> finish);
   std::function<void()> Finishing(std::function<void()> OnFinish);
 
   engine::TaskHandle AnimRoutine;

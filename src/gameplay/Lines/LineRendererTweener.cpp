@@ -237,20 +237,20 @@ engine::Task LineRendererTweener::_LittleScaleAnim(std::function<void()> complet
 }
 
 engine::Task LineRendererTweener::_LittleScaleAndFadeOutAnim(std::function<void()> completion) {
-  engine::Task fade = _FadeOut(false);
+  engine::Task fade = FadeOutLine(false);
   co_await fade;
   if (completion) completion();
   DestroyLine(LineRendererDestroyAnimType::None, {});
 }
 
 engine::Task LineRendererTweener::_ScaleAndFadeOutAnim(std::function<void()> completion) {
-  engine::Task fade = _FadeOut(true);
+  engine::Task fade = FadeOutLine(true);
   co_await fade;
   if (completion) completion();
   DestroyLine(LineRendererDestroyAnimType::None, {});
 }
 
-engine::Task LineRendererTweener::_FadeOut(bool widen) {
+engine::Task LineRendererTweener::FadeOutLine(bool widen) {
   const float w0 = widthMultiplier();
   const engine::Color initial = currentColor;
   const engine::Color final = currentColor.WithAlpha(0);

@@ -70,7 +70,7 @@ class LineRendererTweener : public engine::Component {
   engine::Task _LittleScaleAndFadeOutAnim(std::function<void()> completion);
   engine::Task _ScaleAndFadeOutAnim(std::function<void()> completion);
   /// The part that the two fading animations share: `widen` for the one that widens.
-  engine::Task _FadeOut(bool widen);
+  engine::Task FadeOutLine(bool widen);
 
   engine::TaskHandle _FollowTarget_Cor;
 };

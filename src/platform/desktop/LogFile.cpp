@@ -22,7 +22,7 @@ class LogFile final : public CrashReporter {
   }
 
  private:
-  static constexpr std::uintmax_t kMostFileBytes = 256 * 1024;
+  static constexpr std::uintmax_t kMostFileBytes = std::uintmax_t{256} * 1024;
   static constexpr std::size_t kMostReportBytes = 4096;
 
   void Append(std::string_view report) {

@@ -14,7 +14,7 @@ using engine::Time;
 
 double SecondsToRead(const std::string& text) {
   constexpr double kLettersPerSecond = 15;
-  return std::clamp(engine::utf8::Length(text) / kLettersPerSecond, 2.5, 7.0);
+  return std::clamp(static_cast<double>(engine::utf8::Length(text)) / kLettersPerSecond, 2.5, 7.0);
 }
 
 }  // namespace

@@ -19,11 +19,13 @@ Viewport Viewport::Fit(int windowWidth, int windowHeight) {
 
 Vec2 Viewport::ToScreen(Vec2 windowPoint) const {
   // The middle of the pixel, so that those on the edges lie inside the screen too.
-  return {windowPoint.x + 0.5f - Left(), height_ - (windowPoint.y + 0.5f)};
+  return {windowPoint.x + 0.5f - static_cast<float>(Left()),
+          static_cast<float>(height_) - (windowPoint.y + 0.5f)};
 }
 
 engine::Rect Viewport::ToWindow(const engine::Rect& screenRect) const {
-  const Vec2 topLeft{screenRect.min.x + Left(), height_ - screenRect.max.y};
+  const Vec2 topLeft{screenRect.min.x + static_cast<float>(Left()),
+                     static_cast<float>(height_) - screenRect.max.y};
   return engine::Rect::FromSize(topLeft, screenRect.Size());
 }
 

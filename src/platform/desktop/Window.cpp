@@ -96,7 +96,8 @@ void Window::Measure() {
 }
 
 engine::Vec2 Window::ToScreen(int x, int y) const {
-  return viewport_.ToScreen(engine::Vec2(x, y) * pixelsPerPoint_);
+  return viewport_.ToScreen(engine::Vec2{static_cast<float>(x), static_cast<float>(y)} *
+                            pixelsPerPoint_);
 }
 
 void Window::WaitForEvent(std::chrono::milliseconds longest) {

@@ -25,8 +25,11 @@ class CurrencyManager final : public CurrencyManager_Template {
 
   SerializedCurrencyDictionary* currentCurrency() override;
 
+  // Not overrides: the names that callers use for the overridable steps.
+  // NOLINTBEGIN(bugprone-virtual-near-miss)
   void AddCurrency(const std::string& type, int amount) { _AddCurrency(type, amount); }
   bool RemoveCurrency(const std::string& type, int amount) { return _RemoveCurrency(type, amount); }
+  // NOLINTEND(bugprone-virtual-near-miss)
 };
 
 }  // namespace game

@@ -376,11 +376,10 @@ void ExperienceManager::GiveRankExp(GameType Type, const std::shared_ptr<LevelSe
     const bool fallback =
         Type == GameType::Custom && !GameFlow_Phrase::isCurrentLanguageSupported();
     auto* currencies = dynamic_cast<CurrencyManager*>(CurrencyManager_Template::i().Get());
-    if (currencies && currencies->RemoveCurrency(charge, 1)) {
-      multiplier = 2;
-      tag = charge;
-    } else if (currencies && fallback &&
-               currencies->RemoveCurrency(CurrencyManager::DOUBLE_PHRASE_EXP, 1)) {
+    // A fallback charge is tagged as the charge that it stands in for.
+    if (currencies &&
+        (currencies->RemoveCurrency(charge, 1) ||
+         (fallback && currencies->RemoveCurrency(CurrencyManager::DOUBLE_PHRASE_EXP, 1)))) {
       multiplier = 2;
       tag = charge;
     }

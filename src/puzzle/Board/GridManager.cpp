@@ -136,10 +136,10 @@ void GridManager::OnGridInitialize(const Controller::GEvent_Game_GridInitialize&
       }
     }
   }
-  Start(_RescaleAtEndOfFrame(p));
+  Start(RescaleAtEndOfFrame(p));
 }
 
-engine::Task GridManager::_RescaleAtEndOfFrame(std::shared_ptr<Puzzle> puzzle) {
+engine::Task GridManager::RescaleAtEndOfFrame(std::shared_ptr<Puzzle> puzzle) {
   co_await engine::EndOfFrame();
   ReescaleGrid();
   if (puzzle) DrawFoundLines(*puzzle);

@@ -99,7 +99,7 @@ class GridManager : public engine::Component, public SceneInstance<GridManager> 
   engine::Color LineColorOf(const Word& word, bool hidden) const;
   LineRendererTweener* TakeLine();
   void ReleasePreviewLine();
-  engine::Task _RescaleAtEndOfFrame(std::shared_ptr<Puzzle> puzzle);
+  engine::Task RescaleAtEndOfFrame(std::shared_ptr<Puzzle> puzzle);
 
   std::optional<int> orCons;
   std::optional<engine::Vec2> orCellSpacing;

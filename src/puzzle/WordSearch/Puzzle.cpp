@@ -59,7 +59,8 @@ Puzzle::Puzzle(const FixedPuzzle& fp)
   chance = engine::Random(fp.Seed());
   for (auto& column : grid) {
     for (std::string& cell : column) {
-      if (cell == "_") cell = engine::utf8::Encode(alphabet[chance.Next(0, std::ssize(alphabet))]);
+      if (cell == "_")
+        cell = engine::utf8::Encode(alphabet[chance.Next(0, static_cast<int>(alphabet.size()))]);
     }
   }
   for (const auto& column : grid) gridArray.insert(gridArray.end(), column.begin(), column.end());
@@ -128,8 +129,9 @@ void Puzzle::FixMovedHidden() {
     std::vector<IntVector> stale;
     for (const auto& [cell, state] : SpecialLetterStates) {
       if (state != LetterState::Bee && state != LetterState::Hinted) continue;
+      const IntVector at = cell;
       const bool needed = std::ranges::any_of(
-          Words, [&](const auto& word) { return !word->Found && word->ContainsPos(cell); });
+          Words, [&](const auto& word) { return !word->Found && word->ContainsPos(at); });
       if (!needed) stale.push_back(cell);
     }
     for (const IntVector cell : stale) RemoveLetterSpecialStatus(cell);

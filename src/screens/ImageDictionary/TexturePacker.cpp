@@ -91,10 +91,11 @@ void TexturePacker::PackTextures(int padding, int maximumAtlasSize) {
   const engine::Vec2 size = GetAtlasSize();
   Rects.clear();
   for (const Placed& place : places) {
+    const auto x = static_cast<float>(place.x), y = static_cast<float>(place.y);
     Rects.push_back(
-        engine::Rect::FromSize({place.x / size.x, place.y / size.y},
-                               {std::min<float>(place.width, size.x - place.x) / size.x,
-                                std::min<float>(place.height, size.y - place.y) / size.y}));
+        engine::Rect::FromSize({x / size.x, y / size.y},
+                               {std::min(static_cast<float>(place.width), size.x - x) / size.x,
+                                std::min(static_cast<float>(place.height), size.y - y) / size.y}));
   }
   const auto names = TexturesHelper.Keys();
   for (std::size_t i = 0; i < names.size(); ++i) {

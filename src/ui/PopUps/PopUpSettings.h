@@ -20,9 +20,11 @@ class PopUpSettings final : public engine::Settings {
   std::vector<PopUpPreset> Presets;
 
   PopUpSettings() = default;
-  /// Shares nothing but the lists' contents, which it copies.
+  /// Shares nothing but the lists' contents, which it copies: a copy is made by code, so it has no
+  /// resource name. NOLINTBEGIN(bugprone-copy-constructor-init)
   explicit PopUpSettings(const PopUpSettings& other)
       : Settings(), Prefabs(other.Prefabs), Presets(other.Presets) {}
+  // NOLINTEND(bugprone-copy-constructor-init)
 
   void ListFields(engine::FieldList& list) override {
     list("Prefabs", Prefabs);

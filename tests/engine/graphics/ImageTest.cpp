@@ -91,7 +91,7 @@ TEST_F(ImageTest, AnAnimatedScaleMakesDoWithFewRastersAndEndsOnAnExactOne) {
   Image& image = ShowOne<Image>({150, 150}, R"("sprite": "shapes/circle")");
   std::set<std::shared_ptr<const Texture>> rasters;
   for (int frame = 10; frame <= 100; ++frame) {
-    image.Owner().transform.scale = Vec2{0.01f, 0.01f} * frame;
+    image.Owner().transform.scale = Vec2{0.01f, 0.01f} * static_cast<float>(frame);
     const auto raster = Drawn().batches.at(0).texture;
     EXPECT_GT(raster->Pixels().Width(), 1.5 * frame * 0.8);
     rasters.insert(raster);
@@ -107,7 +107,7 @@ TEST_F(ImageTest, SpareRastersAreBoundedAndOneThatIsHeldIsShared) {
   const std::weak_ptr<const Texture> spare = sprite->TextureFor({41, 20});
   EXPECT_FALSE(spare.expired());
   for (std::size_t i = 0; i <= Sprite::kSpareBytes >> 22; ++i)
-    sprite->TextureFor({1024.0f + i, 1024});
+    sprite->TextureFor({1024.0f + static_cast<float>(i), 1024});
   EXPECT_TRUE(spare.expired());
   EXPECT_EQ(sprite->TextureFor({40.2f, 20}), held);
   EXPECT_EQ(sprite->TextureFor({1e9f, NAN})->Pixels().Size(), (Vec2{Sprite::kLargestRaster, 1}));

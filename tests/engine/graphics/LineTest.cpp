@@ -30,12 +30,13 @@ TEST_F(LineTest, CoversWhatIsWithinItsRadiusOnceWithASoftEdgeWhereverItsObjectIs
     Lay(line, path, 30);
     const Bitmap screen = CaptureScreen();
     for (int i = 0; i < 200 * 200; ++i) {
-      const Vec2 pixel{i % 200 - 99.5f, 99.5f - i / 200};
+      const int column = i % 200, row = i / 200;
+      const Vec2 pixel{static_cast<float>(column) - 99.5f, 99.5f - static_cast<float>(row)};
       float distance = 1000;
       for (std::size_t k = 1; k < path.size(); ++k) {
         distance = std::min(distance, Distance(pixel, path[k - 1], path[k]));
       }
-      ASSERT_NEAR(screen.At(i % 200, i / 200).r, 128 * Clamp01(15.5f - distance), 16)
+      ASSERT_NEAR(screen.At(column, row).r, 128 * Clamp01(15.5f - distance), 16)
           << "path " << &path - paths << " at " << pixel.x << ", " << pixel.y;
     }
   }
@@ -47,7 +48,8 @@ TEST_F(LineTest, AGradientRunsByDistanceAndPointsInARowAddNothing) {
   Lay(line, {{-50, -50}, {50, 50}}, 20);
   const std::size_t plainVertices = Drawn().vertices.size();
   std::vector<Vec2> fine;
-  for (int i = 0; i <= 101; ++i) fine.push_back(Lerp<Vec2>({-50, -50}, {50, 50}, i / 101.0f));
+  for (int i = 0; i <= 101; ++i)
+    fine.push_back(Lerp<Vec2>({-50, -50}, {50, 50}, static_cast<float>(i) / 101.0f));
   Lay(line, fine, 20);
 
   EXPECT_EQ(Drawn().vertices.size(), plainVertices);

@@ -46,7 +46,7 @@ class PictureTest : public support::EngineTest {
     const Bitmap screen = CaptureScreen();
     int sum = 0;
     for (int i = 0; i < 200 * 200; ++i) sum += screen.At(i % 200, i / 200).r;
-    return sum / 255.0f;
+    return static_cast<float>(sum) / 255.0f;
   }
 
   static DrawList Drawn() {

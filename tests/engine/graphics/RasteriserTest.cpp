@@ -21,7 +21,8 @@ TEST(Rasteriser, TrianglesThatShareEdgesCoverEachPixelOfTheClipOnce) {
   Random random(1);
   for (int round = 0; round < 50; ++round) {
     // Half-pixel places put edges and corners right on pixel centres.
-    const Vec2 hub{random.Next(20, 100) / 2.0f, random.Next(20, 100) / 2.0f};
+    const Vec2 hub{static_cast<float>(random.Next(20, 100)) / 2.0f,
+                   static_cast<float>(random.Next(20, 100)) / 2.0f};
     const Vec2 rim[] = {{-9.5f, -9.5f}, {hub.x, -30},   {80.5f, -9.5f}, {1e7f, hub.y},
                         {80.5f, 80.5f}, {-9.5f, 80.5f}, {-20.3f, 31.7f}};
     Mesh fan;
@@ -37,7 +38,8 @@ TEST(Rasteriser, TrianglesThatShareEdgesCoverEachPixelOfTheClipOnce) {
 }
 
 Color Filtered(const Bitmap& texture, Vec2 uv) {
-  const float x = uv.x * texture.Width() - 0.5f, y = uv.y * texture.Height() - 0.5f;
+  const float x = uv.x * static_cast<float>(texture.Width()) - 0.5f,
+              y = uv.y * static_cast<float>(texture.Height()) - 0.5f;
   const auto texel = [&](int right, int down) {
     return Color::From(texture.At(std::clamp(FloorToInt(x) + right, 0, texture.Width() - 1),
                                   std::clamp(FloorToInt(y) + down, 0, texture.Height() - 1)));
@@ -77,7 +79,9 @@ TEST(Rasteriser, EveryShortCutAgreesWithFilteringTintingAndBlendingInFloats) {
           Rasterise(ListOf(quad, texture), picture);
 
           for (int i = 0; i < 64 * 64; ++i) {
-            const Vec2 uv = place.Inverse()->Point({i % 64 + 0.5f, i / 64 + 0.5f});
+            const int column = i % 64, row = i / 64;
+            const Vec2 uv = place.Inverse()->Point(
+                {static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f});
             Color top = Lerp(Color::From(left), Color::From(right), uv.x);
             if (texture) top = top * Filtered(texels, uv);
             if (!Rect{{0, 0}, {1, 1}}.Contains(uv)) top = {};

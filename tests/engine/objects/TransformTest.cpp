@@ -6,7 +6,9 @@ namespace {
 
 using TransformTest = support::EngineTest;
 
-MATCHER_P2(IsAt, x, y, "") { return (arg - Vec2(x, y)).Length() < 0.01f; }
+MATCHER_P2(IsAt, x, y, "") {
+  return (arg - Vec2{static_cast<float>(x), static_cast<float>(y)}).Length() < 0.01f;
+}
 
 Rect OnScreen(const Object& object) {
   return Screen::FromWorld().Bounds(object.transform.WorldBounds());

@@ -17,6 +17,7 @@ TEST(Json, KeepsOrderIntegersAndText) {
 }
 
 TEST(Json, WritesWhatItCanReadBack) {
+  // A float NaN widens to a double exactly. NOLINTNEXTLINE(bugprone-narrowing-conversions)
   const Json odd = Json::Array{"a\xFF", NAN, -INFINITY};
   EXPECT_EQ(Json::Parse(odd.Dump()), Json(Json::Array{"a\uFFFD", "NaN", "-Infinity"}));
 }

@@ -100,7 +100,8 @@ TEST_F(TextTest, GlidesThroughAnAnimationOnAFewRasterisationsAndThenSettles) {
   std::set<std::uint64_t> versions;
   for (int frame = 1; frame <= 120; ++frame) {
     // It halts for every other frame, as under a slow pointer.
-    const float scale = 1 + static_cast<float>((frame + 1) / 2) / 40;
+    const int step = (frame + 1) / 2;
+    const float scale = 1 + static_cast<float>(step) / 40;
     Box().scale = {scale, scale};
     Box().rotation = scale * 10;
     const DrawList list = DrawFrame();

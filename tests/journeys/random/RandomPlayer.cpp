@@ -125,14 +125,14 @@ void RandomPlayer::Note(const std::string& command) {
 }
 
 engine::Vec2 RandomPlayer::Anywhere() {
-  return engine::Vec2(static_cast<float>(dice_.Below(window_.width)),
-                      static_cast<float>(dice_.Below(window_.height)));
+  return {static_cast<float>(dice_.Below(window_.width)),
+          static_cast<float>(dice_.Below(window_.height))};
 }
 
 engine::Vec2 RandomPlayer::Inside(engine::Vec2 point) const {
   // Whole pixels within the window, where a button runs past its edge.
-  return engine::Vec2(std::clamp(std::floor(point.x), 0.0F, window_.width - 1.0F),
-                      std::clamp(std::floor(point.y), 0.0F, window_.height - 1.0F));
+  return {std::clamp(std::floor(point.x), 0.0F, static_cast<float>(window_.width) - 1.0F),
+          std::clamp(std::floor(point.y), 0.0F, static_cast<float>(window_.height) - 1.0F)};
 }
 
 void RandomPlayer::Tap(engine::Vec2 point) {

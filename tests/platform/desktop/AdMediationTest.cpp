@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <mutex>
 #include <thread>
 
@@ -84,7 +85,7 @@ class AdMediationTest : public support::EngineTest {
 
   /// As the window and the driver run them: the takeover's frames in place of the game's.
   void Loop(double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5); ++frame) {
+    for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
       if (!Takeover::RunFrame(TheEngine(), kFrame)) {
         TheEngine().RunFrame(kFrame);
         ++gameFrames_;

@@ -20,9 +20,11 @@ constexpr int kRate = 44100;
 
 /// A tone of 441 Hz after a silence.
 std::shared_ptr<AudioClip> Beep(double silence, double length, int channels) {
-  Samples samples(RoundToInt(silence * kRate) * channels);
+  Samples samples(static_cast<std::size_t>(RoundToInt(silence * kRate)) * channels);
   for (int i = 0; i < length * kRate; ++i) {
-    samples.insert(samples.end(), channels, RoundToInt(16000 * std::sin(Radians(i % 100 * 3.6f))));
+    samples.insert(samples.end(), channels,
+                   static_cast<std::int16_t>(
+                       RoundToInt(16000 * std::sin(Radians(static_cast<float>(i % 100) * 3.6f)))));
   }
   return std::make_shared<AudioClip>(support::Wav(samples, kRate, channels), Place());
 }
@@ -35,7 +37,8 @@ struct Heard {
 Heard Measure(std::span<const std::int16_t> samples) {
   int rises = 0;
   for (std::size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
-  return {1.0 * std::ranges::max(samples), 1.0 * rises * kRate / samples.size()};
+  return {1.0 * std::ranges::max(samples),
+          1.0 * rises * kRate / static_cast<double>(samples.size())};
 }
 
 /// Has the sound library write what it would play into a file, as time passes.

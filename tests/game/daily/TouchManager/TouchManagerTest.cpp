@@ -153,8 +153,8 @@ TEST_F(TouchManagerTest, AShortMovementAtItsTenthFrameIsADragFromThePressPoint) 
   Events();
   Press({100, 500});
   MoveBy({5, 5}, 11);
-  EXPECT_EQ(dragFrom_, Vec2(100, 500));
-  EXPECT_EQ(dragAt_, Vec2(155, 555));
+  EXPECT_EQ(dragFrom_, (Vec2{100, 500}));
+  EXPECT_EQ(dragAt_, (Vec2{155, 555}));
   Rest();  // At rest, the drag goes on.
   MoveBy({5, 5});
   Release();
@@ -165,7 +165,7 @@ TEST_F(TouchManagerTest, AShortMovementAtItsTenthFrameIsADragFromThePressPoint) 
   MoveBy({5, 5}, 10);
   Cancel();
   EXPECT_EQ(Events(), "begin@0 drag+@10 drag-@11");
-  EXPECT_EQ(dragAt_, Vec2(150, 550));
+  EXPECT_EQ(dragAt_, (Vec2{150, 550}));
 
   // Only dragging, it begins with the first moved frame, and no swipe is found.
   touch->Mode = TouchManagerMode::OnlyDrag;
@@ -285,7 +285,7 @@ TEST_F(TouchManagerTest, NothingIsFollowedWithoutListenersOrByASecondDetector) {
   // Asking about a swipe steps the detection itself.
   Press({100, 500});
   EXPECT_FALSE(TouchManager::IsSwipingLeft());
-  EXPECT_EQ(TouchManager::firstPressPos, Vec2(100, 500));
+  EXPECT_EQ(TouchManager::firstPressPos, (Vec2{100, 500}));
 }
 
 }  // namespace

@@ -172,19 +172,19 @@ TEST_F(LetterAnimatorTest, SquashReturnsAndASecondCallIsIgnored) {
   RunSeconds(0.3);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(second);
-  EXPECT_EQ(Rect().scale, engine::Vec2(2, 2));
+  EXPECT_EQ(Rect().scale, (engine::Vec2{2, 2}));
 }
 
 TEST_F(LetterAnimatorTest, ShakeSwingsAndRestoresThePivot) {
   bool done = false;
   Animator().Animate_Rotate_Shake({0.2f, 0, 10, true, {0.5f, 0}}, [&] { done = true; });
-  EXPECT_EQ(Rect().pivot, engine::Vec2(0.5f, 0));
+  EXPECT_EQ(Rect().pivot, (engine::Vec2{0.5f, 0}));
   RunSeconds(0.1);
   EXPECT_NEAR(Rect().rotation, 10, 1);
   RunSeconds(0.15);
   EXPECT_TRUE(done);
   EXPECT_FLOAT_EQ(Rect().rotation, 0);
-  EXPECT_EQ(Rect().pivot, engine::Vec2(0.5f, 0.5f));
+  EXPECT_EQ(Rect().pivot, (engine::Vec2{0.5f, 0.5f}));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(LineRendererPoolTest, TheFollowedEndStopsShortOfNothingAndNeverPassesItsT
   line.InitializeLine({0, 0}, {0, 0}, Init::FollowTarget);
   line.SetStartEnd({0, 0}, {0.04f, 0});
   RunFrames(3);
-  EXPECT_EQ(line.CurrentPos, engine::Vec2(0, 0));
+  EXPECT_EQ(line.CurrentPos, (engine::Vec2{0, 0}));
   line.SetStartEnd({0, 0}, {3, 0});
   RunFrames();
   EXPECT_GT(line.CurrentPos.x, 0);
@@ -64,7 +64,7 @@ TEST_F(LineRendererPoolTest, TheFollowedEndStopsShortOfNothingAndNeverPassesItsT
   line.Speed = 1000;
   line.SetStartEnd({0, 0}, {5, 1});
   RunFrames();
-  EXPECT_EQ(line.CurrentPos, engine::Vec2(5, 1));
+  EXPECT_EQ(line.CurrentPos, (engine::Vec2{5, 1}));
 
   // Taken down while following, it follows no more.
   bool calledWhileActive = false;

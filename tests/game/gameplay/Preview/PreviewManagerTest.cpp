@@ -68,7 +68,7 @@ TEST_F(PreviewManagerTest, TheVerdictFadesThePanelAndHidesThePreview) {
   EXPECT_TRUE(Shown());
   RunSeconds(0.35);
   EXPECT_FALSE(Shown());
-  EXPECT_EQ(Preview().PreviewRT->transform.scale, engine::Vec2(1.3f, 1.3f));
+  EXPECT_EQ(Preview().PreviewRT->transform.scale, (engine::Vec2{1.3f, 1.3f}));
   RunSeconds(0.3);
   EXPECT_FLOAT_EQ(Preview().HintsPanelCG->alpha, 0);
   EXPECT_FALSE(Preview().HintsPanelCG->Owner().IsActive());

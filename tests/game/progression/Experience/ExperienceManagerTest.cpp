@@ -203,7 +203,7 @@ TEST_F(ExperienceManagerTest, FormulasReadMissingValuesAsFiveAndBadOnesAsZero) {
   } kCases[] = {{"5,5,5", 95, 0}, {"1,2", 10 + 16 + 5, 1}, {"x,2,0", 16, 0}, {"5x, 2 ,0", 16, 0}};
   for (const auto& [formula, points, errors] : kCases) {
     profile = std::make_shared<Profile>();
-    Start([formula](Experience_RCSettings& model) { model.rankExpFormula = formula; });
+    Start([text = formula](Experience_RCSettings& model) { model.rankExpFormula = text; });
     ExperienceManager::GiveRankExp(GameType::Normal, Session(10, 8, 0, 0));
     EXPECT_EQ(ExperienceManager::GetExperience(ExperienceType::Rank), points % 100) << formula;
     EXPECT_EQ(TakeLog().size(), errors) << formula;

@@ -58,7 +58,7 @@ TEST_F(LeaderboardPanelTest, TheScrollPositionMakesRoomForTheRowsAndMovesThemUp)
   RunFrames();
   EXPECT_FLOAT_EQ(board.scoresParent->transform.Height(), 30 * LeaderboardPanel::MATCH_HEIGHT);
   EXPECT_EQ(board.scoresParent->transform.position,
-            engine::Vec2(0, 4 * LeaderboardPanel::MATCH_HEIGHT));
+            (engine::Vec2{0, 4 * LeaderboardPanel::MATCH_HEIGHT}));
 }
 
 TEST_F(LeaderboardPanelTest, TheContestLooksShowTheirEventAndHideTogether) {

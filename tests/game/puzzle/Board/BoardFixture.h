@@ -33,7 +33,8 @@ class BoardTest : public GameTest {
     puzzle->max = {size, size};
     puzzle->grid = LetterGrid(size, std::vector<std::string>(size));
     for (int x = 0; x < size; ++x) {
-      for (int y = 0; y < size; ++y) puzzle->grid[x][y] = std::string(1, 'A' + (x + y * size) % 26);
+      for (int y = 0; y < size; ++y)
+        puzzle->grid[x][y] = std::string(1, static_cast<char>('A' + (x + y * size) % 26));
     }
     puzzle->defaultLetterState = LetterState::Active;
     return puzzle;

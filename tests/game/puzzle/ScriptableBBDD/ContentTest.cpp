@@ -91,7 +91,8 @@ std::vector<std::string> CheckWords(const DicTable_BBDD& table) {
 std::vector<std::string> CheckPhrases(const PhrasesTable_BBDD& table) {
   std::vector<std::string> failures;
   const auto lines = Table_BBDD::ReadSourceLines(table.Source);
-  for (const auto& [line, phrase] : lines) {
+  for (const auto& [number, phrase] : lines) {
+    const auto line = number;
     const auto fail = [&](const std::string& rule) {
       failures.push_back(fmt::format("{}:{}: {}", table.Source, line, rule));
     };

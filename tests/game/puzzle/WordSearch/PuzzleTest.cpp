@@ -73,7 +73,8 @@ TEST_F(PuzzleTest, FreeCellsTakeOneDrawEachColumnByColumnFromTheInterfaceAlphabe
       for (int y = 0; y < fp.Size(); ++y, ++flat) {
         const std::string& built = (*fp.Grid())[x][y];
         const std::string want =
-            built == "_" ? engine::utf8::Encode(alphabet[expected.Next(0, std::ssize(alphabet))])
+            built == "_" ? engine::utf8::Encode(
+                               alphabet[expected.Next(0, static_cast<int>(alphabet.size()))])
                          : built;
         EXPECT_EQ(puzzle.grid[x][y], want);
         EXPECT_EQ(puzzle.gridArray.at(flat), want);

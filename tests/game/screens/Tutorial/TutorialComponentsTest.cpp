@@ -42,7 +42,7 @@ TEST_F(TutorialComponentsTest, ALabelReportsOnceWhenTheHalvesItAnimatesHaveEnded
     auto& label = Part<TutorialComponent_Label>("Label");
     label.StartComponent(Intro(), Counting());
     EXPECT_EQ(Alpha("Label"), alpha ? 0 : 1);
-    EXPECT_EQ(Scale("Label"), scale ? engine::Vec2() : engine::Vec2(1, 1));
+    EXPECT_EQ(Scale("Label"), scale ? engine::Vec2() : (engine::Vec2{1, 1}));
     if (frames > 0) {
       RunFrames(frames - 1);
       EXPECT_EQ(reports, 0);
@@ -50,7 +50,7 @@ TEST_F(TutorialComponentsTest, ALabelReportsOnceWhenTheHalvesItAnimatesHaveEnded
     }
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(Alpha("Label"), 1);
-    EXPECT_EQ(Scale("Label"), engine::Vec2(1, 1));
+    EXPECT_EQ(Scale("Label"), (engine::Vec2{1, 1}));
     RunSeconds(1);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(label.IsAnimating());
@@ -158,7 +158,7 @@ TEST_F(FocusTest, TheHoleGrowsInThenPulsesAndIsPutBackAfterwards) {
   Intro().FinishTutorial();
   RunSeconds(0.6);
   EXPECT_FALSE(Panel().IsActive());
-  EXPECT_EQ(Hole().scale, engine::Vec2(1, 1));
+  EXPECT_EQ(Hole().scale, (engine::Vec2{1, 1}));
   EXPECT_FLOAT_EQ(Alpha("Dim"), 0.7f);
 }
 
@@ -211,7 +211,7 @@ TEST_F(FinishButtonTest, ATapFinishesOnlyOnceNothingMoves) {
   RunSeconds(0.6);
   EXPECT_FALSE(Panel().IsActive());
   // Where the pulse left it does not matter: the button is itself again.
-  EXPECT_EQ(Scale("Finish"), engine::Vec2(1, 1));
+  EXPECT_EQ(Scale("Finish"), (engine::Vec2{1, 1}));
   EXPECT_FLOAT_EQ(Alpha("Finish"), 1);
 }
 

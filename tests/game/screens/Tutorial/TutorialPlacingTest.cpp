@@ -123,11 +123,11 @@ TEST_F(ArrowTest, TheArrowComesInAtTheStartAndStrokesToTheEndAgainAndAgain) {
   EXPECT_FLOAT_EQ(Alpha("Arrow"), 0);
   RunFrames(1);
   // It grows around its centre while it comes in.
-  EXPECT_EQ(Arrow().transform.pivot, engine::Vec2(0.5f, 0.5f));
+  EXPECT_EQ(Arrow().transform.pivot, (engine::Vec2{0.5f, 0.5f}));
   RunSeconds(0.5);
   EXPECT_FLOAT_EQ(Alpha("Arrow"), 0.9f);
   ExpectNear(Scale("Arrow"), {0.8f, 0.8f});
-  EXPECT_EQ(Arrow().transform.pivot, engine::Vec2(0.5f, 0));
+  EXPECT_EQ(Arrow().transform.pivot, (engine::Vec2{0.5f, 0}));
   const engine::Vec2 start = Where("Start");
   const engine::Vec2 end = Where("End");
   ExpectNear(At_(), start + (end - start) / 60, 1e-3f);

@@ -95,7 +95,7 @@ TEST_F(TutorialTest, AStartOpensTheOverlayAndAFinishClosesItAndRecordsTheAlias) 
   EXPECT_THAT(happened, ElementsAre("started", "in", "finished", "closed", "finish callback"));
   // The look is back for the next run, and the callbacks ran once.
   EXPECT_FLOAT_EQ(Alpha("Label"), 1);
-  EXPECT_EQ(Scale("Label"), engine::Vec2(1, 1));
+  EXPECT_EQ(Scale("Label"), (engine::Vec2{1, 1}));
   happened.clear();
   Intro().StartTutorial({}, {});
   RunSeconds(0.6);
