@@ -44,7 +44,7 @@ if(CMAKE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
-set(kSourcesInAGroup 8)
+set(kSourcesInAGroup 12)
 
 function(compile_together target)
   if(NOT CMAKE_UNITY_BUILD)
@@ -62,7 +62,8 @@ function(compile_together target)
     if(relative IN_LIST compiled_alone)
       continue()
     endif()
-    cmake_path(GET relative PARENT_PATH folder)
+    # The first two levels of the path: "src/Ads" holds every source of the ads.
+    string(REGEX MATCH "^[^/]+/[^/]+" folder "${relative}")
     string(MAKE_C_IDENTIFIER "${folder}" key)
     if(NOT DEFINED count_${key})
       set(count_${key} 0)

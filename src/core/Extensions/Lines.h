@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// A colour at a place along a line, from 0 to 1.
+/// A colour at a place along a line or a gradient, from 0 to 1: one key of the gradient.
 struct GradientColor {
   engine::Color color;
   float time = 0;

@@ -26,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr auto kPauseScreen = "PAUSE";
-constexpr int kAllChecks = 63;
+constexpr int kEveryPauseCheck = 63;
 /// The longest that play waits for an interstitial to close.
 constexpr double kInterstitialWait = 0.5;
 
@@ -73,7 +73,7 @@ bool PauseManager::Showing() const { return MainPausePanel && MainPausePanel->Is
 void PauseManager::Pause() {
   AdManager::Banner_Hide();
   if (AdManager::CURRENT_SCENE != kPauseScreen)
-    AdManager::AdCheck_SetScene(kPauseScreen, kAllChecks);
+    AdManager::AdCheck_SetScene(kPauseScreen, kEveryPauseCheck);
 
   const std::shared_ptr<LevelSession> session = Session();
   const GameType type = GameFlow_Template::gameType();
@@ -98,7 +98,7 @@ void PauseManager::Pause() {
 }
 
 void PauseManager::UnPause() {
-  AdManager::AdCheck_SetToLastScene(kAllChecks);
+  AdManager::AdCheck_SetToLastScene(kEveryPauseCheck);
   resuming_.Stop();
   resuming_ = Start(Resume());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Extensions/Lines.h"
 #include "engine/base/Color.h"
 #include "engine/graphics/Graphic.h"
 #include "ui/Effects/IUI_GrandientAnimable.h"
@@ -35,15 +36,6 @@ class UIGradient : public engine::MeshEffect,
   void m_color2(engine::Color value) override { _m_color2 = value; }
 
   void ListFields(engine::FieldList& list) override;
-};
-
-/// One key of a colour gradient.
-struct GradientColor {
-  engine::Color color;
-  float time = 0;
-
-  GradientColor() = default;
-  GradientColor(engine::Color keyColor, float keyTime) : color(keyColor), time(keyTime) {}
 };
 
 }  // namespace game
