@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <iterator>
 #include <ranges>
 #include <set>
 
@@ -18,16 +19,23 @@ const GameBehaviour& Rules() { return *GameFlow_Template::i()->gameBehaviour; }
 /// A stored ID may be any number.
 int After(int levelID) { return std::min(levelID, std::numeric_limits<int>::max() - 1) + 1; }
 
+/// Whether an entry of the history counts as won at `threshold`.
 auto Won(float threshold) {
-  return std::views::filter([threshold](const LevelProfile& entry) {
+  return [threshold](const LevelProfile& entry) {
     return threshold <= entry.Beated && !entry.LevelAborted;
-  });
+  };
 }
 
-std::optional<LevelProfile> MostRecent(auto entries) {
-  const auto latest = std::ranges::max_element(
-      entries, {}, [](const LevelProfile& entry) { return entry.LevelFinished.ToInstant(); });
-  if (latest == entries.end()) return std::nullopt;
+/// The entry that finished last among those that `keep` takes; the first of equals.
+std::optional<LevelProfile> MostRecent(const std::vector<LevelProfile>& history, auto keep) {
+  const LevelProfile* latest = nullptr;
+  for (const LevelProfile& entry : history) {
+    if (!keep(entry)) continue;
+    if (!latest || latest->LevelFinished.ToInstant() < entry.LevelFinished.ToInstant()) {
+      latest = &entry;
+    }
+  }
+  if (!latest) return std::nullopt;
   return *latest;
 }
 
@@ -47,31 +55,34 @@ bool Profile_Template::CompleteTutorial(const std::string& tutorialAlias) {
 }
 
 std::vector<LevelProfile> Profile_Template::GetHistory_LevelsAboveBeated(float threshold) const {
-  auto won = LevelHistory | Won(threshold);
-  return {won.begin(), won.end()};
+  std::vector<LevelProfile> won;
+  std::ranges::copy_if(LevelHistory, std::back_inserter(won), Won(threshold));
+  return won;
 }
 
 int Profile_Template::GetHistory_DistinctLevelsCompleted(float threshold) const {
-  return static_cast<int>(std::ranges::distance(LevelHistory | Won(threshold)));
+  return static_cast<int>(std::ranges::count_if(LevelHistory, Won(threshold)));
 }
 
 std::optional<LevelProfile> Profile_Template::GetHistory_MostRecentBeated(float threshold) const {
-  return MostRecent(LevelHistory | Won(threshold));
+  return MostRecent(LevelHistory, Won(threshold));
 }
 
 std::optional<LevelProfile> Profile_Template::GetHistory_MostRecentBeated_OnTile(
     int tile, float threshold) const {
-  const auto onTile = [tile](const LevelProfile& entry) {
-    return entry.Parameters.ParentLevel == tile;
-  };
-  return MostRecent(LevelHistory | Won(threshold) | std::views::filter(onTile));
+  const auto won = Won(threshold);
+  return MostRecent(LevelHistory, [&](const LevelProfile& entry) {
+    return won(entry) && entry.Parameters.ParentLevel == tile;
+  });
 }
 
 std::optional<int> Profile_Template::GetHistory_GreaterLevelEverBeated(
     float BeatedThreshold) const {
   std::optional<int> greatest;
-  for (const LevelProfile& entry : LevelHistory | Won(BeatedThreshold)) {
-    if (!greatest || entry.Parameters.ID > *greatest) greatest = entry.Parameters.ID;
+  const auto won = Won(BeatedThreshold);
+  for (const LevelProfile& entry : LevelHistory) {
+    if (won(entry) && (!greatest || entry.Parameters.ID > *greatest))
+      greatest = entry.Parameters.ID;
   }
   return greatest;
 }
@@ -98,8 +109,9 @@ bool Profile_Template::GetHistory_IsTileUnlocked(int tile, const GameBehaviour& 
 
 std::vector<int> Profile_Template::GetLevelsAvalaible() const {
   std::set<int> levels;
-  for (const LevelProfile& entry : LevelHistory | Won(Rules().LevelWonThreshold)) {
-    levels.insert(entry.Parameters.ID);
+  const auto won = Won(Rules().LevelWonThreshold);
+  for (const LevelProfile& entry : LevelHistory) {
+    if (won(entry)) levels.insert(entry.Parameters.ID);
   }
   levels.insert(After(levels.empty() ? 0 : *levels.rbegin()));
   return {levels.begin(), levels.end()};

@@ -6,7 +6,11 @@
 namespace game {
 namespace {
 
-using enum cdmBuildTargetGroup;
+constexpr auto Android = cdmBuildTargetGroup::Android;
+constexpr auto iOS = cdmBuildTargetGroup::iOS;
+constexpr auto WebGL = cdmBuildTargetGroup::WebGL;
+constexpr auto tvOS = cdmBuildTargetGroup::tvOS;
+constexpr auto Standalone = cdmBuildTargetGroup::Standalone;
 
 TEST(BuildSymbolsTest, FlagsAreCheckedBitByBitAndOnlyAgainstTheirOwnKind) {
   struct Case {
