@@ -1,9 +1,9 @@
 #include "core/Profile/Profile_Template.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
-#include <iterator>
 #include <ranges>
 #include <set>
 
