@@ -59,13 +59,14 @@ void GameFlow_Phrase::AppendHistory(game::Profile& profile, const LevelSession& 
 
 bool GameFlow_Phrase::HistoryHolds(const game::Profile& profile,
                                    const LevelSession& session) const {
-  // A phrase's entry keeps no start, and a phrase comes again only once every one has been won:
-  // the saved game is the one just stored when it is the phrase of the last entry, not played
-  // for longer than that entry took.
+  // A phrase's entry keeps no start, and a phrase comes again once it is lost, or once every one
+  // has been won: the saved game is the one just stored when the last entry is a win of its
+  // phrase that took no less time. The game after a loss is a new try of the same phrase, and
+  // stays.
   if (profile.LevelHistory_Phrases.empty()) return false;
   const LevelProfile_Phrase& last = profile.LevelHistory_Phrases.back();
-  return last.Phrase_ID == session.Parameters.ID && last.Lang == session.Used_Lang &&
-         session.TimeTaken <= last.TimeObtained;
+  return Beaten(last) && last.Phrase_ID == session.Parameters.ID &&
+         last.Lang == session.Used_Lang && session.TimeTaken <= last.TimeObtained;
 }
 
 void GameFlow_Phrase::GoToPhraseGame(LoadingMode loadingMode) {

@@ -216,6 +216,36 @@ TEST_F(OtherGameTypesTest, APhraseGameStartsSavedAndTheNextFollowsAWin) {
   EXPECT_EQ(player->LevelHistory_Phrases[0].Lang, "EN");
 }
 
+TEST_F(OtherGameTypesTest, APhraseFileLeftBehindByItsWinIsDroppedAndATryAfterALossIsKept) {
+  const auto file = DataFolder().Path() / "PhSession.dat";
+  const auto kept = DataFolder().Path() / "kept.dat";
+  for (const bool won : {true, false}) {
+    player->LevelHistory_Phrases.clear();
+    phrase.GoToPhraseGame(LoadingMode::Sync);
+    const auto played = phrase.PhraseSession();
+    ASSERT_EQ(played->Parameters.ID, 1);
+    std::filesystem::copy_file(file, kept, std::filesystem::copy_options::overwrite_existing);
+    if (won) Win(*played);
+    played->FinishedSession = true;
+    played->TimeTaken = 30;
+    phrase.FinishSession(false);
+    ASSERT_EQ(player->LevelHistory_Phrases.size(), 1u);
+
+    if (won) {
+      // The process ended once the profile held the win, before the file went.
+      std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
+    } else {
+      // The lost phrase is tried again, and the process ends in the middle of it.
+      phrase.GoToPhraseGame(LoadingMode::Sync);
+      ASSERT_EQ(phrase.PhraseSession()->Parameters.ID, 1);
+    }
+    phrase.LoadSession();
+    EXPECT_EQ(phrase.PhraseSession()->NewSession, won)
+        << (won ? "the win would be played and paid again" : "the new try is lost");
+    phrase.FinishSession(true);
+  }
+}
+
 TEST_F(OtherGameTypesTest, ALanguageWithoutPhrasesOpensNoPhraseGame) {
   EXPECT_TRUE(GameFlow_Phrase::isLanguageSupported("FR"));
   EXPECT_FALSE(GameFlow_Phrase::isLanguageSupported("DE"));
