@@ -9,6 +9,7 @@
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "engine/text/Text.h"
+#include "ui/Localization/DateTexts.h"
 #include "ui/Localization/Localization.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace game {
 void CalendarPanel::Initialize(const std::shared_ptr<LevelSession>& session, int month,
                                const std::vector<CalendarWeek>& weeks,
                                const CalendarClickAction& ClickAction, bool USCulture) {
-  if (MonthText) MonthText->text = Localization::Translate("<MONTH_" + std::to_string(month) + ">");
+  if (MonthText) MonthText->text = DateTexts::Month(static_cast<unsigned>(month));
   if (SundayTransform) {
     if (USCulture) {
       SundayTransform->MoveToBack();

@@ -7,6 +7,7 @@
 #include "engine/records/Record.h"
 #include "engine/text/Text.h"
 #include "gameplay/Session/LevelSession.h"
+#include "ui/Localization/DateTexts.h"
 #include "ui/Localization/Localization.h"
 
 namespace game {
@@ -16,9 +17,8 @@ std::string CalendarTopPanel::GetTopPanelInfo(const std::shared_ptr<LevelSession
   const auto date =
       CalendarChallenge::DateTimeFromYearAndDay(currentSession->CalLevelID, currentSession->CalYear)
           .CalendarDate();
-  return std::to_string(static_cast<unsigned>(date.day())) + " " +
-         Localization::Translate("<MONTH_" + std::to_string(static_cast<unsigned>(date.month())) +
-                                 ">");
+  return DateTexts::DayAndMonth(static_cast<unsigned>(date.day()),
+                                static_cast<unsigned>(date.month()));
 }
 
 void CalendarTopPanel::ListFields(engine::FieldList& list) {

@@ -6,13 +6,13 @@
 #include "engine/objects/References.h"
 #include "engine/records/Record.h"
 #include "engine/text/Text.h"
+#include "ui/Localization/DateTexts.h"
 #include "ui/Localization/Localization.h"
 
 namespace game {
 
 std::string CalendarYearStaticPanel::Label(int Year, int Month) {
-  return Localization::Translate("<MONTH_" + std::to_string(Month) + ">") + " " +
-         std::to_string(Year);
+  return DateTexts::MonthAndYear(static_cast<unsigned>(Month), Year);
 }
 
 void CalendarYearStaticPanel::ChangeMainPanelInstant(int Year, int Month) {

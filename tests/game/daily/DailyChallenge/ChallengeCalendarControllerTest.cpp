@@ -4,12 +4,14 @@
 #include "GameFlow/GameFlow_Challenge.h"
 #include "daily/DailyChallenge/CalendarReady.h"
 #include "daily/DailyChallenge/CalendarTopPanel.h"
+#include "daily/DailyChallenge/CalendarYearStaticPanel.h"
 #include "daily/DailyChallenge/ChallengeCalendarController.h"
 #include "daily/TouchManager/TouchManager.h"
 #include "engine/text/Text.h"
 #include "game/daily/DailyChallenge/CalendarTestSupport.h"
 #include "game/gameplay/LevelFixture.h"
 #include "screens/Pause/PauseManager.h"
+#include "ui/Localization/DateTexts.h"
 
 namespace game {
 namespace {
@@ -167,9 +169,34 @@ TEST_F(ChallengeCalendarControllerTest, TheGameScreenNamesTheChallengesDay) {
   session->CalLevelID = 60;
   session->CalYear = 2024;
   EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "29 February");
-  Localization::ChangeLanguage(Language::German);
-  EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "29 Februar");
   EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(nullptr), "");
+}
+
+TEST_F(ChallengeCalendarControllerTest, DatesAreWrittenAsEachLanguageWritesThem) {
+  struct Case {
+    Language language;
+    std::string_view leapDay, newYear, heading, month;
+  };
+  const Case cases[] = {
+      {Language::English, "29 February", "1 January", "February 2024", "February"},
+      {Language::Spanish, "29 de febrero", "1 de enero", "Febrero de 2024", "Febrero"},
+      {Language::French, "29 février", "1 janvier", "Février 2024", "Février"},
+      {Language::German, "29. Februar", "1. Januar", "Februar 2024", "Februar"},
+      {Language::Portuguese, "29 de fevereiro", "1 de janeiro", "Fevereiro de 2024", "Fevereiro"},
+      {Language::Russian, "29 февраля", "1 января", "Февраль 2024", "Февраль"},
+  };
+  auto session = std::make_shared<LevelSession>();
+  session->CalYear = 2024;
+  for (const Case& c : cases) {
+    Localization::ChangeLanguage(c.language);
+    session->CalLevelID = 60;
+    EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), c.leapDay);
+    EXPECT_EQ(PauseManager::GetTypeText(GameType::Calendar, session), c.leapDay);
+    session->CalLevelID = 1;
+    EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), c.newYear);
+    EXPECT_EQ(CalendarYearStaticPanel::Label(2024, 2), c.heading);
+    EXPECT_EQ(DateTexts::Month(2), c.month);
+  }
 }
 
 TEST_F(ChallengeCalendarControllerTest, TheMarkerShowsWhileTodaysChallengeIsStillToPlay) {
