@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/Utf8.h"
 #include "game/GameTest.h"
@@ -29,6 +30,11 @@ const std::map<std::string, std::u32string> kExtraLetters{
 const std::map<int, int> kLeastByLength{{3, 100}, {4, 300}, {5, 300},  {6, 300},  {7, 300},
                                         {8, 300}, {9, 100}, {10, 100}, {11, 100}, {12, 0}};
 
+/// The list of words that a language's words and phrases must never ask a player to find.
+std::string ExcludedSource(const std::string& language) {
+  return "words/excluded/" + language + ".txt";
+}
+
 bool InAlphabet(char32_t letter, const std::string& language) {
   if (language == "RU") {
     if (letter >= U'А' && letter <= U'Я') return true;
@@ -46,6 +52,15 @@ std::optional<std::string> Foreign(std::string_view text, const std::string& lan
   return std::nullopt;
 }
 
+/// The words that no list of the language may hold, as the lists write them: in upper case and NFC.
+std::set<std::string> Excluded(const std::string& language) {
+  std::set<std::string> words;
+  for (const auto& [line, word] : Table_BBDD::ReadSourceLines(ExcludedSource(language))) {
+    words.insert(engine::utf8::Compose(engine::utf8::ToUpper(word)));
+  }
+  return words;
+}
+
 /// Each failure reads "file:line: rule" or "file: rule".
 std::vector<std::string> CheckWords(const DicTable_BBDD& table) {
   std::vector<std::string> failures;
@@ -55,8 +70,12 @@ std::vector<std::string> CheckWords(const DicTable_BBDD& table) {
   };
   std::map<std::string, int> firstLine;
   std::map<int, int> byLength;
+  const std::set<std::string> excluded = Excluded(table.Language);
   const auto lines = Table_BBDD::ReadSourceLines(table.Source);
   for (const auto& [line, word] : lines) {
+    if (excluded.contains(word)) {
+      fail(line, fmt::format("\"{}\" is excluded by {}", word, ExcludedSource(table.Language)));
+    }
     const int length = static_cast<int>(engine::utf8::Length(word));
     ++byLength[length];
     if (engine::utf8::ToUpper(word) != word) fail(line, "\"" + word + "\" is not in upper case");
@@ -90,6 +109,7 @@ std::vector<std::string> CheckWords(const DicTable_BBDD& table) {
 
 std::vector<std::string> CheckPhrases(const PhrasesTable_BBDD& table) {
   std::vector<std::string> failures;
+  const std::set<std::string> excluded = Excluded(table.Language);
   const auto lines = Table_BBDD::ReadSourceLines(table.Source);
   for (const auto& [number, phrase] : lines) {
     const auto line = number;
@@ -108,6 +128,9 @@ std::vector<std::string> CheckPhrases(const PhrasesTable_BBDD& table) {
       fail(fmt::format("{} search words, not 3 to 8", words.size()));
     }
     for (const std::string& word : words) {
+      if (excluded.contains(engine::utf8::Compose(word))) {
+        fail(fmt::format("\"{}\" is excluded by {}", word, ExcludedSource(table.Language)));
+      }
       if (engine::utf8::Length(word) > kLongest) {
         fail(fmt::format("\"{}\" is longer than {} letters", word, kLongest));
       }
@@ -198,6 +221,20 @@ TEST_F(ContentTest, EachRuleOfAWordListNamesItsLine) {
   EXPECT_THAT(CheckWords(*repeated),
               testing::Contains(R"(fixtures/bad.txt:3: "ДОМ" repeats line 1)"));
 
+  // Held to the list of its own language, whatever case the list of excluded words is written in.
+  const auto spanish = Fixture<DicTable_BBDD>("DicTable_BBDD", "ES", "CASA\nCOGER\nEFE\nAGÁ\n");
+  EXPECT_THAT(
+      CheckWords(*spanish),
+      testing::IsSupersetOf({R"(fixtures/bad.txt:2: "COGER" is excluded by words/excluded/ES.txt)",
+                             R"(fixtures/bad.txt:3: "EFE" is excluded by words/excluded/ES.txt)"}));
+  EXPECT_THAT(CheckWords(*spanish), testing::Not(testing::Contains(testing::HasSubstr("AGÁ"))));
+  WriteAsset("words/excluded/PT.txt", "ag\xc3\xa1\nveado\n");
+  const auto portuguese = Fixture<DicTable_BBDD>("DicTable_BBDD", "PT", "CASA\nAGÁ\nVEADO\n");
+  EXPECT_THAT(CheckWords(*portuguese),
+              testing::IsSupersetOf(
+                  {R"(fixtures/bad.txt:2: "AGÁ" is excluded by words/excluded/PT.txt)",
+                   R"(fixtures/bad.txt:3: "VEADO" is excluded by words/excluded/PT.txt)"}));
+
   const auto written = Fixture<DicTable_BBDD>("DicTable_BBDD", "EN", "CAT\nTREE\n",
                                               R"(, "Words": {"3": {"Words": ["cow"]}})");
   ASSERT_TRUE(written);
@@ -223,6 +260,12 @@ TEST_F(ContentTest, EachRuleOfAPhraseFileNamesItsLine) {
                   R"(fixtures/bad.txt:4: "ANTICONSTITUTIONNELLEMENT" is longer than 12 letters)",
                   "fixtures/bad.txt:5: 12 search words, not 3 to 8",
                   "fixtures/bad.txt: 5 phrases, not 100"));
+
+  const auto spanish =
+      Fixture<PhrasesTable_BBDD>("PhrasesTable_BBDD", "ES", "¡Mira cuántas conchas hay!\n");
+  EXPECT_THAT(
+      CheckPhrases(*spanish),
+      testing::Contains(R"(fixtures/bad.txt:1: "CONCHAS" is excluded by words/excluded/ES.txt)"));
 
   const auto written = Fixture<PhrasesTable_BBDD>("PhrasesTable_BBDD", "EN", "",
                                                   R"(, "Words": {"1": "Hello there, my friend."})");
