@@ -1,6 +1,12 @@
 // The other ways to play from the home screen: custom games and phrase games.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "journeys/Board.h"
@@ -30,6 +36,58 @@ void AskForACustomGame(Player& player, const std::string& size, const std::strin
   player.TapButton("Sizes/" + size);
   player.TapButton("Difficulties/" + difficulty);
   player.TapButton("CustomDiffPopUp/SafeArea/Card/Start");
+}
+
+/// The home screen's mode tiles, row by row from the top, each row from the left.
+std::vector<std::vector<driver::Box>> TileRows(const View& view) {
+  std::vector<driver::Box> tiles;
+  for (const auto& button : view.buttons) {
+    const auto at = button.path.find("/Modes/");
+    if (at != std::string::npos && button.path.find('/', at + 7) == std::string::npos) {
+      tiles.push_back(button.rect);
+    }
+  }
+  std::ranges::sort(tiles, [](const auto& a, const auto& b) {
+    return std::pair{a.y, a.x} < std::pair{b.y, b.x};
+  });
+  std::vector<std::vector<driver::Box>> rows;
+  for (const auto& tile : tiles) {
+    if (rows.empty() || std::abs(rows.back().front().y - tile.y) > 1) rows.emplace_back();
+    rows.back().push_back(tile);
+  }
+  return rows;
+}
+
+TEST_F(ModesTest, TheHomeScreensTilesFillTheirRowsWithOrWithoutPhrases) {
+  const std::filesystem::path base = setup.dataFolder;
+  // German has no phrases, and so one tile fewer.
+  for (const auto& [language, count] : {std::pair{"en", 4}, {"de", 3}}) {
+    for (const auto& [width, height] : {std::pair{360, 800}, {768, 1024}}) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", language, width, height));
+      setup.dataFolder = base / fmt::format("{}-{}", language, width);
+      setup.size = platform::WindowSize{width, height};
+      SetDevice(fmt::format(R"({{"language": "{}"}})", language));
+      Launch([count](Player& player) {
+        AnswerTheFirstQuestion(player);
+        ToTheMenu(player);
+        const auto rows = TileRows(player.Look());
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].size() + rows[1].size(), static_cast<std::size_t>(count));
+        // Each row reaches from the same left edge to the same right edge, with the same gap
+        // between its tiles as the rows above and below it keep.
+        const int left = rows[0].front().x;
+        const int right = rows[0].back().x + rows[0].back().width;
+        const int gap = rows[1].front().y - (rows[0].front().y + rows[0].front().height);
+        for (const auto& row : rows) {
+          EXPECT_NEAR(row.front().x, left, 1);
+          EXPECT_NEAR(row.back().x + row.back().width, right, 1);
+          for (std::size_t i = 1; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].x - (row[i - 1].x + row[i - 1].width), gap, 1);
+          }
+        }
+      });
+    }
+  }
 }
 
 TEST_F(ModesTest, ACustomGameIsLeftResumedReplacedAndReenteredAtTheNextLaunch) {

@@ -15,6 +15,8 @@
 
 #include "core/Profile/Profile.h"
 #include "driver/Protocol.h"
+#include "engine/layout/ScrollBar.h"
+#include "engine/objects/World.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
 
@@ -237,6 +239,45 @@ TEST_P(ScreensTest, TheCardsAndTheOtherModesReadWell) {
     }
     AwaitPlayable(player);
     Looked(player, "daily");
+  });
+}
+
+TEST_P(ScreensTest, TheSendScreensToastStandsClearOfItsButtonsAndItsListTellsThatItScrolls) {
+  Launch([](Player& player) {
+    AnswerTheFirstQuestion(player);
+    player.Back();
+    player.Run(2);
+    TapWhenInReach(player, "Modes/Send");
+    player.Run(1.5);
+    player.TapButton("RadaLinkPopUp/SafeArea/Card/Send");
+    player.Run(0.6);
+    const driver::View view = player.Look();
+    const auto* message = view.FindText("Toast/SafeArea/Panel/Bubble/Message");
+    ASSERT_NE(message, nullptr);
+    // The bubble reaches past its text by less than the text's own height on every side.
+    const int reach = message->rect.height;
+    const auto& text = message->rect;
+    for (const auto& button : view.buttons) {
+      if (button.path.find("RadaLinkPopUp/") == std::string::npos) continue;
+      const auto& box = button.rect;
+      const bool apart =
+          box.x + box.width <= text.x - reach || text.x + text.width + reach <= box.x ||
+          box.y + box.height <= text.y - reach || text.y + text.height + reach <= box.y;
+      EXPECT_TRUE(apart) << button.path;
+    }
+    Looked(player, "send-toast");
+
+    const auto* bar = engine::World::Find<engine::ScrollBar>();
+    ASSERT_TRUE(bar && bar->thumb);
+    EXPECT_FALSE(bar->thumb->IsActive()) << "the add-word entry alone fits";
+    for (const char* word : {"house", "tree", "river", "cloud", "apple"}) {
+      player.TapButton("Rows/AddWord");
+      player.Type(word);
+    }
+    player.TapButton("RadaLinkPopUp/SafeArea/Card/Name/Field");
+    player.Run(0.5);
+    EXPECT_TRUE(bar->thumb->IsActive()) << "six rows are more than the list shows";
+    Looked(player, "send-words");
   });
 }
 

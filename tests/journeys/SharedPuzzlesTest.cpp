@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "GameFlow/GameFlow_RadaLink.h"
 #include "engine/base/Files.h"
+#include "gameplay/Session/LevelSession.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
 
@@ -64,6 +66,8 @@ TEST_F(SharedPuzzlesTest, ThreeWordsSentOpenAsOnePuzzleElsewhereAndPayNothing) {
   setup.link = link;
   Launch([&](Player& player) {
     const View view = AwaitPlayable(player, 20);
+    // The sender left the name field empty.
+    EXPECT_EQ(game::GameFlow_RadaLink::RadaLinkSession->radaLink.senderUsername, "Anonymous");
     EXPECT_THAT(Found(view), testing::IsEmpty());
     std::vector<std::string> words;
     for (const auto& word : view.words) words.push_back(word.text);

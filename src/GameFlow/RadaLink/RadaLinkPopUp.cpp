@@ -109,6 +109,10 @@ bool RadaLinkPopUp::PreCheck(const std::vector<std::string>& words, float thresh
   return static_cast<double>(letters) <= std::floor(static_cast<double>(threshold) * cells);
 }
 
+std::string RadaLinkPopUp::SenderName() const {
+  return Username.empty() ? Localization::Translate("<ANONYMOUS>") : Username;
+}
+
 std::vector<std::string> RadaLinkPopUp::WordsToSend() const {
   std::vector<std::string> words;
   const auto active =
@@ -126,11 +130,12 @@ RadaLinkPopUp::~RadaLinkPopUp() = default;
 void RadaLinkPopUp::InitializePopUp() {
   if (!std::exchange(wordsMade_, true)) currentWords.assign(MAX_WORDS, {});
 
+  // The field shows only a name that the player has: an empty one shows "Anonymous" as its
+  // placeholder, which is also what a link sent without a name says.
   if (Username.empty()) {
     const auto profile = Profile::instance();
     if (profile && profile->User) Username = profile->User->Username;
   }
-  if (Username.empty()) Username = Localization::Translate("<ANONYMOUS>");
 
   RebuildSlates();
   if (NameSlate) {
@@ -377,7 +382,7 @@ void RadaLinkPopUp::CreateLink(int seed) {
   answers_.push_back(answer);
   // The service may answer on its own thread: the answer is only noted there.
   RadaLinkManager::CreateLink(
-      RadaLinkData(Username, signature),
+      RadaLinkData(SenderName(), signature),
       [answer](DynamicLinksZelkor::ShortLinkResult link) {
         const std::lock_guard lock(answer->mutex);
         answer->link = std::move(link);

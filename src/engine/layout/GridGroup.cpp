@@ -17,6 +17,7 @@ void GridGroup::ListFields(FieldList& list) {
   list("constraintCount", constraintCount);
   list("startCorner", startCorner);
   list("fillColumns", fillColumns);
+  list("fillLastLine", fillLastLine);
 }
 
 float GridGroup::Span(Axis axis, int cells) const {
@@ -60,7 +61,7 @@ SizeRequest GridGroup::MeasureMembers(Axis axis) {
   return {span, span, 0};
 }
 
-void GridGroup::ForEachCell(const std::function<void(Object&, Vec2)>& visit) {
+void GridGroup::ForEachCell(const std::function<void(Object&, Vec2, Vec2)>& visit) {
   const auto members = Members();
   const int count = static_cast<int>(members.size());
   const auto [columns, rows] = ShapeFor(count);
@@ -69,23 +70,42 @@ void GridGroup::ForEachCell(const std::function<void(Object&, Vec2)>& visit) {
   const bool fromRight = startCorner == Corner::TopRight || startCorner == Corner::BottomRight;
   const bool fromBottom = startCorner == Corner::BottomLeft || startCorner == Corner::BottomRight;
 
+  // Cells follow one another along a line, and lines one another across.
+  const Axis along = fillColumns ? Axis::Y : Axis::X;
+  const Axis across = fillColumns ? Axis::X : Axis::Y;
+  const bool backwardsAlong = along == Axis::X ? fromRight : fromBottom;
+  const bool backwardsAcross = across == Axis::X ? fromRight : fromBottom;
+  const int perLine = fillColumns ? rows : columns;
+  const int lines = fillColumns ? columns : rows;
+  const int inLastLine = count - (lines - 1) * perLine;
+
   for (int i = 0; i < count; ++i) {
-    const int column = fillColumns ? i / rows : i % columns;
-    const int row = fillColumns ? i % rows : i / columns;
-    const Vec2 cell{static_cast<float>(fromRight ? columns - 1 - column : column),
-                    static_cast<float>(fromBottom ? rows - 1 - row : row)};
-    visit(*members[i], start + cell * (cellSize + spacing));
+    const int line = i / perLine;
+    int place = i % perLine;
+    int inLine = perLine;
+    Vec2 size = cellSize;
+    if (fillLastLine && line == lines - 1 && inLastLine < perLine) {
+      inLine = inLastLine;
+      size[along] = (Span(along, perLine) - spacing[along] * static_cast<float>(inLine - 1)) /
+                    static_cast<float>(inLine);
+    }
+    if (backwardsAlong) place = inLine - 1 - place;
+    const int lineAt = backwardsAcross ? lines - 1 - line : line;
+    Vec2 inset = start;
+    inset[along] += static_cast<float>(place) * (size[along] + spacing[along]);
+    inset[across] += static_cast<float>(lineAt) * (size[across] + spacing[across]);
+    visit(*members[i], inset, size);
   }
 }
 
 void GridGroup::Arrange(Axis axis) {
   if (axis == Axis::X) {
-    for (Object* member : Members()) Resize(*member, axis, cellSize.x);
+    ForEachCell([](Object& member, Vec2, Vec2 size) { Resize(member, Axis::X, size.x); });
     return;
   }
-  ForEachCell([this](Object& member, Vec2 inset) {
-    Place(member, Axis::X, inset.x, cellSize.x);
-    Place(member, Axis::Y, inset.y, cellSize.y);
+  ForEachCell([](Object& member, Vec2 inset, Vec2 size) {
+    Place(member, Axis::X, inset.x, size.x);
+    Place(member, Axis::Y, inset.y, size.y);
   });
 }
 

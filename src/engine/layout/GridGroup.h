@@ -28,6 +28,9 @@ class GridGroup : public LayoutGroup {
   Corner startCorner = Corner::TopLeft;
   /// The children fill one column after another, in place of one row after another.
   bool fillColumns = false;
+  /// The members of a last line that is short share out the whole line between them, so that no
+  /// cell stands empty at its end.
+  bool fillLastLine = false;
 
   void ListFields(FieldList& list) override;
 
@@ -38,8 +41,9 @@ class GridGroup : public LayoutGroup {
  protected:
   SizeRequest MeasureMembers(Axis axis) override;
 
-  /// Gives each member with the distances of its cell from the left and the top edge.
-  void ForEachCell(const std::function<void(Object& member, Vec2 inset)>& visit);
+  /// Gives each member with the distances of its cell from the left and the top edge, and the
+  /// cell's size.
+  void ForEachCell(const std::function<void(Object& member, Vec2 inset, Vec2 size)>& visit);
 
  private:
   struct Shape {

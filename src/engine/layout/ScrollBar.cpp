@@ -14,6 +14,7 @@ void ScrollBar::Validate() {
 
 void ScrollBar::Show(Axis axis, float position, float share) {
   if (!thumb) return;
+  thumb->SetActive(share < 1);
   Transform& transform = thumb->transform;
   transform.anchorMin[axis] = Clamp01(position) * (1 - Clamp01(share));
   transform.anchorMax[axis] = transform.anchorMin[axis] + Clamp01(share);

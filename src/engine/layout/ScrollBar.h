@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Shows which part of a scroll view's content is in view. It takes no input.
+/// Shows which part of a scroll view's content is in view, and so that there is more: content that
+/// is all in view shows no thumb. It takes no input.
 class ScrollBar : public Component {
  public:
   /// Is stretched over the matching part of its parent.

@@ -15,7 +15,7 @@ void GridScale::Arrange(engine::Axis axis) {
       member->transform.scale = {ScaleSize_X(), ScaleSize_Y()};
     return;
   }
-  ForEachCell([this](engine::Object& member, engine::Vec2 inset) {
+  ForEachCell([this](engine::Object& member, engine::Vec2 inset, engine::Vec2) {
     SetInsetAndSizeFromParentEdge(member, Edge::Left, inset.x, originalCellSize.x, cellSize.x);
     SetInsetAndSizeFromParentEdge(member, Edge::Top, inset.y, originalCellSize.y, cellSize.y);
   });

@@ -144,6 +144,14 @@ TEST_F(LayoutTest, AGridFillsItsLinesFromItsCorner) {
       {R"("constraint": "rows", "constraintCount": 1)", "0,0 20x10 | 20,0 20x10 | 40,0 20x10"},
       {R"("constraint": "rows", "constraintCount": 2, "fillColumns": true)",
        "0,0 20x10 | 0,10 20x10 | 20,0 20x10"},
+      // A short last line shares out the span of a full one.
+      {R"("fillLastLine": true)", "0,0 20x10 | 20,0 20x10 | 0,10 40x10"},
+      {R"("fillLastLine": true, "spacing": [10, 1], "startCorner": "bottom-right")",
+       "30,11 20x10 | 0,11 20x10 | 0,0 50x10"},
+      {R"("constraint": "rows", "constraintCount": 2, "fillColumns": true, "fillLastLine": true)",
+       "0,0 20x10 | 0,10 20x10 | 20,0 20x20"},
+      {R"("constraint": "columns", "constraintCount": 3, "fillLastLine": true)",
+       "0,0 20x10 | 20,0 20x10 | 40,0 20x10"},
   };
   for (const auto& [fields, boxes] : kCases) {
     const std::string group = fmt::format(R"("GridGroup": {{"cellSize": [20, 10], {}}})", fields);
@@ -161,7 +169,7 @@ TEST_F(LayoutTest, AGridCanBePlacedItsOwnWayAndAFailureEndsOnlyThatPass) {
   class Stairs : public GridGroup {
     void Arrange(Axis axis) override {
       if (axis == Axis::X) throw std::runtime_error("tripped");
-      ForEachCell([](Object& member, Vec2 inset) { Place(member, Axis::Y, inset.x, 1); });
+      ForEachCell([](Object& member, Vec2 inset, Vec2) { Place(member, Axis::Y, inset.x, 1); });
     }
   };
   LayOut({200, 0}, "", R"({"name": "A"}, {"name": "B"})");

@@ -129,6 +129,15 @@ TEST_F(ScrollViewTest, TheNormalisedPositionCountsFromTheBottomLeftAndMovesTheBa
   const Transform& thumb = At("Canvas/View/Bar/Thumb").transform;
   EXPECT_FLOAT_EQ(thumb.anchorMin.y, 500.0f / 2400);
   EXPECT_FLOAT_EQ(thumb.anchorMax.y, 900.0f / 2400);
+
+  // Content that all fits has nothing more to show.
+  EXPECT_TRUE(At("Canvas/View/Bar/Thumb").IsActive());
+  Content().size.y = 400;
+  RunFrames();
+  EXPECT_FALSE(At("Canvas/View/Bar/Thumb").IsActive());
+  Content().size.y = 401;
+  RunFrames();
+  EXPECT_TRUE(At("Canvas/View/Bar/Thumb").IsActive());
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsWithinTheEndsAndServesASidewaysView) {

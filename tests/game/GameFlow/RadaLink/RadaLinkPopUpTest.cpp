@@ -244,12 +244,16 @@ TEST_F(RadaLinkPopUpTest, AnExceptionOnTheWorkerIsTheInvalidPuzzleToast) {
   EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_PUZZLE_INVALID>")));
 }
 
-TEST_F(RadaLinkPopUpTest, TheNameComesFromTheAnonymousTextAndFollowsTheField) {
+TEST_F(RadaLinkPopUpTest, TheNameFieldStartsEmptyAndANamelessLinkSaysAnonymous) {
   RadaLinkPopUp& popUp = Open();
-  EXPECT_EQ(popUp.Username, Text("<ANONYMOUS>"));
-  EXPECT_EQ(popUp.NameSlate->inputField->text, Text("<ANONYMOUS>"));
+  // What the player types is the whole name, never added to a name already in the field.
+  EXPECT_EQ(popUp.NameSlate->inputField->text, "");
+  EXPECT_EQ(popUp.NameSlate->placeholderText->text, Text("<ANONYMOUS>"));
+  EXPECT_EQ(popUp.SenderName(), Text("<ANONYMOUS>"));
+  Edit(*popUp.NameSlate, "Ana");
+  EXPECT_EQ(popUp.SenderName(), "Ana");
   Edit(*popUp.NameSlate, "");
-  EXPECT_EQ(popUp.Username, "");
+  EXPECT_EQ(popUp.SenderName(), Text("<ANONYMOUS>"));
 }
 
 TEST_F(RadaLinkPopUpTest, ClosingWaitsForTheEntranceAndKeepsTheWords) {

@@ -6,6 +6,8 @@
 #include "gameplay/EndPopUps/WinPopUp.h"
 #include "progression/Experience/ExperienceManager.h"
 #include "progression/Experience/UIProgressionSystem.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizationPrefs.h"
 
 namespace game {
 namespace {
@@ -132,6 +134,25 @@ TEST_F(ShippedWinPopUpTest, DoubledRankPointsShowTheirTagWhichPopsAsTheBarBegins
     popped = multiplier.CurrentState() == "Pop";
   }
   EXPECT_TRUE(popped);
+}
+
+TEST_F(ShippedWinPopUpTest, TheRankIsNamedAsARankNotAsASecondLevelInEveryLanguage) {
+  Localization::Initialize(engine::Resources::Load<LocalizationPrefs>("LocalizationPrefs"),
+                           Language::English, false, {});
+  profile->ExpDictionary.At("Rank") = {2, 90, 0, {}};
+  ExperienceManager::DisposeAllLastSnapshots();
+  LoadObjects(R"({"name": "Win", "template": "PopUpPrefabs/WinPopUp"})");
+  At<WinPopUp>("Win").InitializePopUp();
+  RunFrames();
+  for (const Language language : {Language::English, Language::Spanish, Language::French,
+                                  Language::German, Language::Portuguese, Language::Russian}) {
+    Localization::ChangeLanguage(language);
+    RunFrames();
+    const std::string rank = At<engine::Text>("Win/SafeArea/Card/Tracks/RankExp/Head/Level").text;
+    EXPECT_EQ(rank, Localization::Translate("<EXP_RANK>") + " 2");
+    EXPECT_THAT(rank, testing::Not(testing::HasSubstr(Localization::Translate("<HOME_LEVEL>"))))
+        << rank;
+  }
 }
 
 TEST_F(ShippedWinPopUpTest, ALongTrackLevelWidensItsBadgeAndKeepsClearOfTheDots) {
