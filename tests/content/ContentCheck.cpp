@@ -47,6 +47,9 @@ const std::string kSoundStore = "settings/SoundStoreSettings.json";
 const std::string kRemoteDefaults = "settings/remote";
 const std::string kRemoteTexts = kRemoteDefaults + "/LOCALIZATION";
 
+/// The form of a key of the texts, which the code's keys are found by.
+const std::string kKey = "<[A-Z][A-Z0-9_]*>";
+
 std::string At(const engine::Place& place) {
   return fmt::format("{}:{}", place.file ? *place.file : std::string("?"), place.line);
 }
@@ -179,8 +182,9 @@ class Check {
         Note(here + ": a row without a key");
         continue;
       }
-      if (!std::regex_match(key, std::regex("<[A-Za-z0-9_]+>"))) {
-        Note(fmt::format("{}: the key {} must be written in angle brackets", here, key));
+      if (!std::regex_match(key, std::regex(kKey))) {
+        Note(fmt::format("{}: the key {} must be capitals, digits and _ in angle brackets", here,
+                         key));
       }
       if (const auto [earlier, added] = rowOfKey.emplace(key, index + 1); !added) {
         Note(fmt::format("{}: {} is given again; line {} is lost", here, key, earlier->second));
@@ -436,7 +440,8 @@ class Check {
       if (field == "Key") return CheckKey(At(json.Origin()), text);
       if (NamesASound(field)) return CheckSound(json, text);
       if (NamesAScene(field)) return CheckScene(json, text);
-      static const std::regex key("<[A-Z][A-Z0-9_]*>");
+      // Also what looks like a key in another case, which no text can have.
+      static const std::regex key("<[A-Za-z0-9_]+>");
       for (auto it = std::sregex_iterator(text.begin(), text.end(), key);
            it != std::sregex_iterator(); ++it) {
         CheckKey(At(json.Origin()), it->str());
@@ -467,7 +472,7 @@ class Check {
   /// The keys that the code names in its string literals, such as Translate("<WIN_TITLE>"); what
   /// follows "//" on a line is a comment, and is skipped.
   void FindKeysInCode(const std::filesystem::path& sources) {
-    static const std::regex key("\"(<[A-Z][A-Z0-9_]*>)\"");
+    static const std::regex key("\"(" + kKey + ")\"");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
       const std::filesystem::path extension = entry.path().extension();
