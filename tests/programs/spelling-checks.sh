@@ -40,12 +40,17 @@ done
 grep -q 'dictionary named "fr_XX"' out.log || fail "hunspell's own reason was not shown"
 cp "$source/tools/words/spelling.sh" tree/tools/words/
 
-# Words that are wrong, and a word list that is missing.
+# Words that are wrong.
 echo RECIEVE >>tree/assets/words/EN.txt
 expect 1 'words/EN.txt: RECIEVE' words/check-spelling
 echo '<TYPO>,Recieve,Recibir,Recevoir,Empfangen,Receber,Получить' \
   >>tree/assets/localization/Localization_Child.csv
 expect 1 'Localization_Child.csv: EN: Recieve' content/check-text-spelling
-rm tree/assets/words/DE.txt
+# A word list without its dictionary, and a dictionary without its word list.
+rm -r tree/assets/words
+cp -r "$source/assets/words" tree/assets/
+echo CASA >tree/assets/words/IT.txt
+expect 2 'cannot check: no dictionary is named for IT' words/check-spelling
+rm tree/assets/words/IT.txt tree/assets/words/DE.txt
 expect 2 'cannot check: there is no words/DE.txt' words/check-spelling
 exit 0
