@@ -19,6 +19,7 @@ damage() {
 damage settings/ZelkorControllerSettings.json '"TimeSystem"' '"TimeSystm"'
 damage settings/ZelkorControllerSettings.json '["Linker", "PopUps"' '["Linker", "PopUp"'
 damage settings/AdModules.json '"PreloadAds"' '"PreloadAd"'
+damage settings/AdModules.json '"Banner"' '"Interstitial"'
 damage settings/RateModules.json '"InAppRate"' '"InAppRat"'
 damage settings/BBDD/Tables/LEVELPARAMETERS.json '"Game"' '"Gmae"'
 damage settings/PopUpSettings.json 'PopUpPrefabs/PopUpObject' 'PopUpPrefabs/PopUpObjekt'
@@ -32,6 +33,7 @@ for problem in \
   'settings/ZelkorControllerSettings.json:14: "TimeSystm" is no module of the game' \
   'settings/ZelkorControllerSettings.json:85: the dependency "PopUp" is no module of the game' \
   'settings/AdModules.json:21: "PreloadAd" is no module of the game' \
+  'settings/AdModules.json:17: "Interstitial" is listed again' \
   'settings/RateModules.json:4: "InAppRat" is no module of the game' \
   'settings/BBDD/Tables/LEVELPARAMETERS.json:7: unknown scene "Gmae"' \
   'settings/PopUpSettings.json:6: .*unknown Template "PopUpPrefabs/PopUpObjekt"' \
