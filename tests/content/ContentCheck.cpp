@@ -10,6 +10,11 @@
 #include <regex>
 #include <set>
 
+#include "Ads/Modules/AdModulesManager.h"
+#include "Ads/Modules/AdModulesSettings.h"
+#include "app/Registry.h"
+#include "core/Modules/ZelkorController.h"
+#include "daily/RateCheck/RateCheckModules.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/audio/AudioClip.h"
@@ -21,6 +26,10 @@
 #include "engine/scenes/TreeLoader.h"
 #include "engine/text/Font.h"
 #include "engine/video/VideoClip.h"
+#include "services/DevTools/ZelkorTest.h"
+#include "services/RemoteConfig/RemoteConfigManager.h"
+#include "services/RemoteConfig/RemoteConfigModels.h"
+#include "services/RemoteConfig/RemoteConfig_Profile.h"
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationPrefs.h"
 
@@ -35,7 +44,11 @@ const std::vector<std::string> kTextFiles = {"localization/Localization_Template
                                              "localization/Localization_Child.csv"};
 const std::string kPrefs = "settings/LocalizationPrefs.json";
 const std::string kSoundStore = "settings/SoundStoreSettings.json";
-const std::string kRemoteTexts = "settings/remote/LOCALIZATION";
+const std::string kRemoteDefaults = "settings/remote";
+const std::string kRemoteTexts = kRemoteDefaults + "/LOCALIZATION";
+
+/// The form of a key of the texts, which the code's keys are found by.
+const std::string kKey = "<[A-Z][A-Z0-9_]*>";
 
 std::string At(const engine::Place& place) {
   return fmt::format("{}:{}", place.file ? *place.file : std::string("?"), place.line);
@@ -83,6 +96,8 @@ class Check {
     for (const std::string& file : kTextFiles) ReadTexts(file);
     LoadAssets();
     ReadSoundAliases();
+    CheckModules();
+    CheckRemoteKeys();
     for (const std::string folder :
          {"scenes", "templates", "settings", "animations", "animators", "styles"}) {
       for (const std::string& name : Resources::List(folder, ".json")) {
@@ -167,8 +182,9 @@ class Check {
         Note(here + ": a row without a key");
         continue;
       }
-      if (!std::regex_match(key, std::regex("<[A-Za-z0-9_]+>"))) {
-        Note(fmt::format("{}: the key {} must be written in angle brackets", here, key));
+      if (!std::regex_match(key, std::regex(kKey))) {
+        Note(fmt::format("{}: the key {} must be capitals, digits and _ in angle brackets", here,
+                         key));
       }
       if (const auto [earlier, added] = rowOfKey.emplace(key, index + 1); !added) {
         Note(fmt::format("{}: {} is given again; line {} is lost", here, key, earlier->second));
@@ -300,6 +316,18 @@ class Check {
     return name.find("sound") != std::string::npos && name.ends_with("alias");
   }
 
+  /// A field such as "SceneName" names a scene.
+  static bool NamesAScene(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.ends_with("scenename");
+  }
+
+  void CheckScene(const Json& where, const std::string& scene) {
+    if (!Resources::ReadFile("scenes/" + scene + ".json")) {
+      Note(fmt::format("{}: unknown scene \"{}\"", At(where.Origin()), scene));
+    }
+  }
+
   void CheckSound(const Json& where, const std::string& alias) {
     if (!soundAliases_) {
       return Note(fmt::format("{}: the sound \"{}\" is named, but there is no {}",
@@ -310,7 +338,87 @@ class Check {
     }
   }
 
-  // The keys and sounds that content names --------------------------------------------------------
+  // The modules and the remote keys --------------------------------------------------------------
+
+  /// Each list of modules names only modules of the game, each once: an entry that no module
+  /// claims starts nothing, and a dependency on it is not waited for.
+  void CheckModules() {
+    app::AttachModules();
+    std::set<std::string> modules = {game::ZelkorTest::Name};
+    if (const auto catalogue = game::ZelkorController::mySettings()) {
+      for (const game::ZelkorLinker& link : catalogue->Links) {
+        if (link.Initializer) modules.insert(link.ZelkorName);
+      }
+    }
+    std::set<std::string> dependencies = modules;
+    dependencies.insert(game::ZelkorController::kRequireds);
+    CheckModuleList("ZelkorControllerSettings", "zelkorName", modules, dependencies);
+
+    std::set<std::string> adModules;
+    if (const auto list = game::AdModulesManager::mySettings()) {
+      for (const auto& link : list->Links) {
+        if (link.module) adModules.insert(link.moduleName);
+      }
+    }
+    CheckModuleList("AdModules", "moduleName", adModules, {});
+
+    std::set<std::string> rateModules;
+    if (const auto list = game::RateCheckModulesManager::Settings()) {
+      for (const auto& link : list->Links) {
+        if (link.module) rateModules.insert(link.moduleName);
+      }
+    }
+    CheckModuleList("RateModules", "moduleName", rateModules, {});
+  }
+
+  void CheckModuleList(const std::string& name, const std::string& field,
+                       const std::set<std::string>& modules,
+                       const std::set<std::string>& dependencies) {
+    const std::string path = "settings/" + name + ".json";
+    Try(path, [&] {
+      const std::optional<Json> list = Resources::ReadJson(path);
+      if (!list) return Note(path + ":0: the file is missing");
+      std::set<std::string> listed;
+      for (const Json& entry : list->At("Links").AsArray()) {
+        const Json& module = entry.At(field);
+        if (!modules.contains(module.AsString())) {
+          Note(fmt::format("{}: \"{}\" is no module of the game", At(module.Origin()),
+                           module.AsString()));
+        } else if (!listed.insert(module.AsString()).second) {
+          Note(fmt::format("{}: \"{}\" is listed again", At(module.Origin()), module.AsString()));
+        }
+        const Json* needs = entry.Find("_dependencies");
+        for (const Json& need : needs ? needs->AsArray() : std::vector<Json>{}) {
+          if (dependencies.contains(need.AsString())) continue;
+          Note(fmt::format("{}: the dependency \"{}\" is no module of the game", At(need.Origin()),
+                           need.AsString()));
+        }
+      }
+    });
+  }
+
+  /// Each built-in remote value is of a key that the game reads, and each key that has a model
+  /// has one; the values themselves are read by their models in the game's tests.
+  void CheckRemoteKeys() {
+    using Manager = game::RemoteConfigManager;
+    std::set<std::string> keys;
+    Manager::Profile_RCSettings().ForEachModel(
+        [&]<class Model>(std::string_view, std::shared_ptr<Model>&) {
+          keys.emplace(Model::RC_KEY);
+        });
+    const std::vector<std::string> files = Resources::List(kRemoteDefaults, ".json");
+    for (const std::string& file : files) {
+      if (file == Manager::kVersionKey || keys.contains(file)) continue;
+      Note(fmt::format("{}/{}.json:1: {} is no remote key of the game", kRemoteDefaults, file,
+                       file));
+    }
+    for (const std::string& key : keys) {
+      if (std::ranges::find(files, key) != files.end()) continue;
+      Note(fmt::format("{}: the remote key {} has no built-in value", kRemoteDefaults, key));
+    }
+  }
+
+  // The names that content gives ------------------------------------------------------------------
 
   void FindNames(const std::string& path) {
     Try(path, [&] {
@@ -331,7 +439,9 @@ class Check {
       if (text.empty()) return;
       if (field == "Key") return CheckKey(At(json.Origin()), text);
       if (NamesASound(field)) return CheckSound(json, text);
-      static const std::regex key("<[A-Z][A-Z0-9_]*>");
+      if (NamesAScene(field)) return CheckScene(json, text);
+      // Also what looks like a key in another case, which no text can have.
+      static const std::regex key("<[A-Za-z0-9_]+>");
       for (auto it = std::sregex_iterator(text.begin(), text.end(), key);
            it != std::sregex_iterator(); ++it) {
         CheckKey(At(json.Origin()), it->str());
@@ -362,7 +472,7 @@ class Check {
   /// The keys that the code names in its string literals, such as Translate("<WIN_TITLE>"); what
   /// follows "//" on a line is a comment, and is skipped.
   void FindKeysInCode(const std::filesystem::path& sources) {
-    static const std::regex key("\"(<[A-Z][A-Z0-9_]*>)\"");
+    static const std::regex key("\"(" + kKey + ")\"");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
       const std::filesystem::path extension = entry.path().extension();

@@ -12,7 +12,7 @@ inline const std::vector<std::string> kLanguages = {"EN", "ES", "FR", "DE", "PT"
 /// Loads every asset that is mounted with the game's own loaders, and reads both files of texts.
 /// Given the folder of the game's sources, also checks the keys that its code names. Answers each
 /// problem as "FILE:LINE: what is wrong"; none when the content is sound. The game's types must be
-/// registered.
+/// registered; the check attaches its modules to their lists.
 std::vector<std::string> CheckContent(const std::filesystem::path& sources = {});
 
 }  // namespace content

@@ -96,7 +96,8 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
              "<GLYPH>,Cat,Gato,Chat,Katze,Gato,猫\n"
              "<TWICE>,#1# and #1#,#1# y #1#,#1# et #1#,#1# und #1#,#1# e #1#,#1# и #1#\n"
              "<GOOD>,Again,Otra,Encore,Wieder,Outra,Снова\n"
-             "NAKED,Naked,Nudo,Nu,Nackt,Nu,Голый\n");
+             "NAKED,Naked,Nudo,Nu,Nackt,Nu,Голый\n"
+             "<small>,Small,Pequeño,Petit,Klein,Pequeno,Маленький\n");
   WriteAsset("localization/Localization_Child.csv",
              "KEY,EN,ES,FR,DE,PT,RU\n"
              "<CHILD>,Child,Niño,Enfant,Kind,Criança,Ребёнок\n");
@@ -108,7 +109,7 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
       {"name": "A"},
       {"template": "NoSuchTemplate"}]})");
   WriteAsset("settings/BrokenKeys.json", R"({"$type": "NoSuchSettings",
-      "title": "<ALSO_NOWHERE> and <CHILD>"})");
+      "title": "<ALSO_NOWHERE> and <CHILD>", "subtitle": "<child>"})");
   WriteAsset("animations/Broken.json", R"({"length": "long"})");
   // A file stops at its first mistake, so each of these has one.
   const std::vector<std::pair<std::string, std::string>> brokenReferences = {
@@ -145,9 +146,11 @@ TEST_F(ContentCheckTest, ReportsEachKindOfMistakeAtItsPlace) {
            csv + "8: the EN text of <TWICE> holds #1# more than once",
            csv + "8: the RU text of <TWICE> holds #1# more than once",
            csv + "9: <GOOD> is given again; line 2 is lost",
-           csv + "10: the key NAKED must be written in angle brackets",
+           csv + "10: the key NAKED must be capitals, digits and _ in angle brackets",
+           csv + "11: the key <small> must be capitals, digits and _ in angle brackets",
            std::string("templates/BrokenKey.json:2: the key <NOWHERE> is in no file of texts"),
            std::string("settings/BrokenKeys.json:2: the key <ALSO_NOWHERE> is in no file"),
+           std::string("settings/BrokenKeys.json:2: the key <child> is in no file"),
        }) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }

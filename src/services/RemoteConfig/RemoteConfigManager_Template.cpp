@@ -14,7 +14,7 @@ using platform::RemoteConfigClient;
 using Gate = Firebase_Template;
 using Manager = RemoteConfigManager_Template;
 
-constexpr auto kVersionKey = "LAST_APP_VERSION";
+constexpr auto kVersionKey = Manager::kVersionKey;
 constexpr std::chrono::hours kCacheExpiry(12);
 
 std::shared_ptr<RemoteConfig_Profile>& Cache() {

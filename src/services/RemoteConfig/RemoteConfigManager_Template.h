@@ -26,6 +26,9 @@ class RemoteConfigManager_Template : public engine::Component, public RemoteValu
   /// Each key's built-in value, as a text or an integer.
   using Defaults = SerializableDictionary<std::string, engine::Json>;
 
+  /// The key of the version that remote values are meant for.
+  static constexpr auto kVersionKey = "LAST_APP_VERSION";
+
   static inline engine::Handle<RemoteConfigManager_Template> i;
   static inline std::shared_ptr<RemoteConfigSettings> mySettings;
   /// Raised when the models are settled; with true the first time.
