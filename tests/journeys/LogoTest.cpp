@@ -1,4 +1,5 @@
-// The game's logo: the game's name in the player's language.
+// The game's logo: the game's name in the player's language, and one logo at a time, in the
+// game's own colours, on the way between a level and the home screen.
 
 #include <fmt/core.h>
 
@@ -9,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "journeys/Board.h"
 #include "journeys/Journey.h"
 
 namespace journeys {
@@ -68,12 +70,72 @@ driver::Box BoxAround(const std::vector<const View::Text*>& tiles) {
   return {{left, top, right - left, bottom - top}};
 }
 
+/// The share of the picture that is near-white: every channel above 230.
+double NearWhiteShare(const engine::Bitmap& picture) {
+  std::size_t white = 0;
+  for (int y = 0; y < picture.Height(); y += 2) {
+    for (int x = 0; x < picture.Width(); x += 2) {
+      const engine::Rgba8 pixel = picture.At(x, y);
+      white += std::min({pixel.r, pixel.g, pixel.b}) > 230 ? 1 : 0;
+    }
+  }
+  return static_cast<double>(white) / ((picture.Width() + 1) / 2 * ((picture.Height() + 1) / 2));
+}
+
 struct LogoName {
   const char* code;
   const char* name;
 };
 
 using LogoTest = Journey;
+
+/// Watches a change of scene frame by frame, every 50 ms, until `arrived`: at most one logo may
+/// stand on screen in any frame, or two in the same place, and no frame may be whiter than both
+/// ends of the change.
+template <class Arrived>
+void WatchTheChange(Player& player, const char* name, Arrived arrived) {
+  SCOPED_TRACE(name);
+  const double whiteBefore = NearWhiteShare(player.Shot());
+  std::vector<double> whites;
+  int frames = 0;
+  for (; frames < 120 && !arrived(player.Look()); ++frames) {
+    player.Run(0.05);
+    const View view = player.Look();
+    const auto logos = LogosOnScreen(view);
+    if (logos.size() > 1) {
+      const driver::Box first = BoxAround(logos.begin()->second);
+      for (const auto& [path, tiles] : logos) {
+        const driver::Box box = BoxAround(tiles);
+        EXPECT_LE(std::abs(box.x - first.x) + std::abs(box.y - first.y) +
+                      std::abs(box.width - first.width) + std::abs(box.height - first.height),
+                  4)
+            << "two logos at " << frames * 50 << " ms: " << logos.begin()->first << " and " << path;
+      }
+    }
+    whites.push_back(NearWhiteShare(player.Shot()));
+  }
+  ASSERT_LT(frames, 120) << "the change did not end";
+  player.Run(1);
+  const double whiteAfter = NearWhiteShare(player.Shot());
+  for (std::size_t i = 0; i < whites.size(); ++i) {
+    EXPECT_LE(whites[i], std::max(whiteBefore, whiteAfter) + 0.1)
+        << "a flash of white at " << (i + 1) * 50 << " ms";
+  }
+}
+
+TEST_F(LogoTest, TheWayHomeAndBackShowsOneLogoInTheGamesOwnColours) {
+  SetDevice(R"({"language": "en"})");
+  Launch([](Player& player) {
+    ReachTheBoard(player);
+    player.Run(1);
+    player.Back();
+    WatchTheChange(player, "to the home screen", [](const View& view) {
+      return view.scene == "Menu" && view.FindButton("Play");
+    });
+    player.TapButton("Play");
+    WatchTheChange(player, "to a level", [](const View& view) { return view.playable; });
+  });
+}
 
 /// The smallest phone of the tests and the largest.
 struct LogoPhone {
