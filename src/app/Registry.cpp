@@ -201,6 +201,7 @@
 #include "ui/Localization/LocalizationText_Hyperlink.h"
 #include "ui/Localization/LocalizationText_TMP.h"
 #include "ui/Localization/Underline.h"
+#include "ui/Logo/TitleLogo.h"
 #include "ui/Panels/Template_Animation_UIPanel.h"
 #include "ui/PopUps/FullPanel.h"
 #include "ui/PopUps/PopUp.h"
@@ -263,7 +264,7 @@ void RegisterTypes() {
   Types::Register<LocalizationText, LoadCSVLoader>();
   Types::Register<LocalizationPrefs, LocalizationInit, LocalizationText_TMP,
                   LocalizationImageSwitcher>();
-  Types::Register<Underline, LocUnderline, LocalizationText_Hyperlink>();
+  Types::Register<Underline, LocUnderline, LocalizationText_Hyperlink, TitleLogo>();
   Types::Register<PopUp, PopUpSettings, AdvancedPopUpSettings, PopUpObject, PopUpObject_Rate,
                   PopUp_Rate_YesTextChanger, OpenCustomPopUp, FullPanel>();
   Types::Register<ToastSettings, ToastObject, ScrollRectEnsureVisible, ScrollingText,

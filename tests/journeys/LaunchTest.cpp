@@ -26,11 +26,15 @@ TEST_F(LaunchTest, TheSplashShowsTheTitleFromAnyWorkingDirectory) {
   for (const platform::WindowSize size : {platform::WindowSize{360, 800}, {768, 1024}}) {
     setup.size = size;
     Launch([](Player& player) {
-      // The splash lasts until the game has started and a little after.
-      player.Run(0.1);
-      const driver::View view = player.Look();
+      // The splash lasts until the game has started and a little after; the title comes once the
+      // texts are read.
+      driver::View view;
       std::string title;
-      for (const auto& text : view.texts) title += text.text;
+      for (int i = 0; i < 20 && title.empty(); ++i) {
+        player.Run(0.05);
+        view = player.Look();
+        for (const auto& text : view.texts) title += text.text;
+      }
       EXPECT_EQ(view.scene, "Splash");
       EXPECT_EQ(title, "WORDSEARCH");
       EXPECT_THAT(view.problems, testing::IsEmpty());
@@ -41,6 +45,8 @@ TEST_F(LaunchTest, TheSplashShowsTheTitleFromAnyWorkingDirectory) {
 TEST_F(LaunchTest, TheTitleKeepsToTheSafeArea) {
   SetDevice(R"({"safeArea": [0, 460, 540, 500]})");
   Launch([](Player& player) {
+    // Once the texts are read, and before the splash is over.
+    player.Run(0.3);
     const driver::View view = player.Look();
     ASSERT_FALSE(view.texts.empty());
     for (const auto& letter : view.texts) EXPECT_GE(letter.rect.y, 460) << letter.text;

@@ -1,5 +1,5 @@
-// Films the splash's intro clip from the game's own logo and writes it as Theora in an Ogg file.
-// The same run always writes the same bytes.
+// Films the splash's intro clip from the game's own logo, spelling the game's name in one of its
+// languages, and writes it as Theora in an Ogg file. The same run always writes the same bytes.
 
 #include <CLI/CLI.hpp>
 #include <ogg/ogg.h>
@@ -12,15 +12,21 @@
 #include <numbers>
 #include <vector>
 
+#include "GameFlow/Splash/ZelkorSplashInitializer.h"
 #include "engine/Engine.h"
 #include "engine/animation/Easing.h"
 #include "engine/base/Maths.h"
+#include "engine/base/Utf8.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Capture.h"
 #include "engine/graphics/Screen.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/Resources.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/scenes/Types.h"
+#include "ui/Localization/LoadCSVLoader.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Logo/TitleLogo.h"
 
 namespace {
 
@@ -43,16 +49,19 @@ struct Tile {
   Object* object;
   Vec2 position;
   float rotation;
+  /// The logo shrinks its tiles to fit a long name.
+  float scale;
   CanvasGroup* group;
 };
 
 class Film {
  public:
-  Film() {
+  explicit Film(const std::string& name) {
     Object& logo = *World::Root().Find("Canvas/Stage/Logo");
+    logo.Get<game::TitleLogo>()->Spell(name);
     for (const auto& child : logo.Children()) {
       tiles_.push_back({child.get(), child->transform.position, child->transform.rotation,
-                        &child->Add<CanvasGroup>()});
+                        child->transform.scale.x, &child->Add<CanvasGroup>()});
     }
     glow_ = World::Root().Find("Canvas/Stage/Glow");
     stage_ = World::Root().Find("Canvas/Stage")->Get<CanvasGroup>();
@@ -75,7 +84,7 @@ class Film {
           std::sin(std::numbers::pi_v<float> *
                    Step(time, 2.4 + 0.07 * static_cast<double>(i), 0.36, Easing::SoftInOut));
       tile.object->transform.position = tile.position + Vec2{0, 260 * (1 - landed) + 30 * hop};
-      tile.object->transform.scale = Vec2{1, 1} * LerpUnclamped(0.4f, 1.0f, landed);
+      tile.object->transform.scale = Vec2{1, 1} * tile.scale * LerpUnclamped(0.4f, 1.0f, landed);
       tile.object->transform.rotation = tile.rotation + turn * (1 - landed);
       tile.group->alpha = shown;
     }
@@ -165,7 +174,20 @@ class OggWriter {
   ogg_stream_state stream_{};
 };
 
-int Encode(const std::filesystem::path& output) {
+/// The game's name in `language`, as its texts write it.
+std::string GameName(game::Language language) {
+  std::string name;
+  game::LoadCSVLoader::CalculateDictAndLanguages(
+      game::LoadCSVLoader::ReadCSVResource("Localization_Child"),
+      [&](const std::optional<game::LocalizationTable>& table, const auto&) {
+        const auto* row = table ? table->TryGetValue("<GAME_NAME>") : nullptr;
+        if (const std::string* text = row ? row->TryGetValue(language) : nullptr) name = *text;
+      });
+  if (name.empty()) throw std::runtime_error("the texts do not name the game in that language");
+  return name;
+}
+
+int Encode(const std::string& name, const std::filesystem::path& output) {
   th_info info;
   th_info_init(&info);
   info.frame_width = (kWidth + 15) & ~15;
@@ -200,7 +222,7 @@ int Encode(const std::filesystem::path& output) {
   Scenes::Load("SplashClip");
   engine.LoadFirstScenes();
   engine.RunFrame(0);
-  Film film;
+  Film film(name);
   Planes planes(info);
   const int frames = static_cast<int>(kLength * kFramesPerSecond);
   for (int frame = 0; frame < frames; ++frame) {
@@ -231,15 +253,27 @@ int Encode(const std::filesystem::path& output) {
 int main(int argc, char** argv) try {
   CLI::App commandLine("Films the splash's intro clip from the game's logo.", "wordsearch-clip");
   const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe").parent_path();
-  std::filesystem::path output = exe / "assets/videos/splash1.ogv";
-  commandLine.add_option("output", output, "Where to write it")->type_name("FILE.ogv");
+  std::string code = "en";
+  commandLine.add_option("--language", code, "The language whose name for the game it spells")
+      ->type_name("CODE")
+      ->capture_default_str();
+  std::filesystem::path output;
+  commandLine
+      .add_option("output", output, "Where to write it; by default the game's clip of the language")
+      ->type_name("FILE.ogv");
   CLI11_PARSE(commandLine, argc, argv);
+  const game::Language language = game::Localization::StringToLanguage(utf8::ToUpper(code));
+  if (language == game::Language::Unknown) throw std::runtime_error("no language " + code);
+  if (output.empty()) {
+    output = exe / "assets/videos" / (game::ZelkorSplashInitializer::ClipOf(language) + ".ogv");
+  }
 
   Screen::SetSize(kWidth, kHeight);
   Resources::Mount(exe / "assets");
   Resources::Mount(exe / "clip-assets");
   Log::Written.Add([](Log::Level, const std::string& message) { std::cerr << message << '\n'; });
-  return Encode(output);
+  Types::Register<game::TitleLogo>();
+  return Encode(GameName(language), output);
 } catch (const std::exception& error) {
   std::cerr << "wordsearch-clip: " << error.what() << '\n';
   return 1;

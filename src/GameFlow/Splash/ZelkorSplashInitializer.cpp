@@ -1,12 +1,29 @@
 #include "GameFlow/Splash/ZelkorSplashInitializer.h"
 
+#include <algorithm>
+
 #include "GameFlow/Splash/ZelkorSplashMoreGames.h"
 #include "GameFlow/Splash/ZelkorSplashVideoPlay.h"
 #include "core/Trace.h"
+#include "engine/base/Utf8.h"
 #include "engine/objects/World.h"
+#include "engine/scenes/Resources.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
+#include "ui/Localization/Localization.h"
 
 namespace game {
+
+std::string ZelkorSplashInitializer::ClipOf(Language language) {
+  if (language == Language::English || language == Language::Unknown) return kClip;
+  return std::string(kClip) + "-" +
+         engine::utf8::ToLower(Localization::LanguageShortCodes(language).front());
+}
+
+std::string ZelkorSplashInitializer::ChosenClip() {
+  const std::string own = ClipOf(Localization::Resolve(Language::Unknown));
+  const auto clips = engine::Resources::List("videos", ".ogv");
+  return std::ranges::find(clips, own) != clips.end() ? own : kClip;
+}
 
 void ZelkorSplashInitializer::LoadZelkorSplash(std::function<void()> ready) {
   auto* video = engine::World::Find<ZelkorSplashVideoPlay>(engine::Search::IncludeInactive);
@@ -32,7 +49,7 @@ void ZelkorSplashInitializer::LoadZelkorSplash(std::function<void()> ready) {
     });
   }
   video->Owner().SetActive(true);
-  video->StartSplash(end, kClip, [ready](bool isError, const std::string& error) {
+  video->StartSplash(end, ChosenClip(), [ready](bool isError, const std::string& error) {
     if (isError) Trace::LogWarning("Zelkor Splash: skipping Splash, error ocurred: " + error);
     ready();
   });

@@ -21,6 +21,7 @@
 #include "services/Gate/Firebase_Template.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "support/HeldHttp.h"
+#include "ui/Localization/Localization.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(ZelkorSplashTest, WithoutTheVideoTheModuleIsReadyAtOnce) {
   StartSplash(Mode::SplashNMoreGames);
   EXPECT_EQ(ready_, 2);
   EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(ZelkorSplashTest, TheClipSpellsTheGamesNameInThePlayersLanguageWhereOneDoes) {
+  const struct {
+    Language language;
+    const char* clip;
+  } kCases[] = {{Language::English, "splash1"},
+                {Language::Spanish, "splash1-es"},
+                {Language::Russian, "splash1-ru"},
+                {Language::Italian, "splash1"}};
+  for (const auto& [language, clip] : kCases) {
+    Localization::ChangeLanguage(language);
+    EXPECT_EQ(ZelkorSplashInitializer::ChosenClip(), clip);
+  }
 }
 
 TEST_F(ZelkorSplashTest, TheFadeTurnsTheScreenBlackThenClearAndOnlyThenCloses) {
