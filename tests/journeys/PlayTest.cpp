@@ -140,6 +140,31 @@ TEST_F(PlayTest, ALevelLeftHalfDoneComesBackAsItWas) {
   });
 }
 
+TEST_F(PlayTest, EachWinLeadsOnWhenTheClockStandsStillOrGoesBack) {
+  const engine::Instant start = *setup.now;
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    for (int level = 1; level <= 3; ++level) {
+      FindEveryWord(player);
+      TakeTheWin(player, fmt::format("Level {}", level));
+      AwaitPlayable(player);
+    }
+  });
+  // Launched again when the first began, and then a day before: the wins before were all later.
+  int level = 4;
+  for (const engine::Instant now : {start, start - std::chrono::days(1)}) {
+    setup.now = now;
+    Launch([&](Player& player) {
+      EXPECT_EQ(Heading(ReachTheBoard(player)), fmt::format("Level {}", level));
+      FindEveryWord(player);
+      TakeTheWin(player, fmt::format("Level {}", level));
+      // The fifth win opens a chest on the way.
+      EXPECT_EQ(Heading(ReachTheBoard(player)), fmt::format("Level {}", level + 1));
+    });
+    ++level;
+  }
+}
+
 TEST_F(PlayTest, BackLeadsToTheMenuAndPlayResumesTheLevel) {
   Launch([&](Player& player) {
     const View first = AnswerTheFirstQuestion(player);

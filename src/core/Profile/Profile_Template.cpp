@@ -26,16 +26,13 @@ auto Won(float threshold) {
   };
 }
 
-/// The entry that finished last among those that `keep` takes; the first of equals.
+/// The entry that `keep` takes which was added to the history last. Entries are only ever
+/// appended, so this is the one that finished last whenever the device's clock only goes forward;
+/// unlike the finish time, it still moves on when the clock is set back or two levels end within
+/// the same second.
 std::optional<LevelProfile> MostRecent(const std::vector<LevelProfile>& history, auto keep) {
-  const LevelProfile* latest = nullptr;
-  for (const LevelProfile& entry : history) {
-    if (!keep(entry)) continue;
-    if (!latest || latest->LevelFinished.ToInstant() < entry.LevelFinished.ToInstant()) {
-      latest = &entry;
-    }
-  }
-  if (!latest) return std::nullopt;
+  const auto latest = std::ranges::find_if(history.rbegin(), history.rend(), keep);
+  if (latest == history.rend()) return std::nullopt;
   return *latest;
 }
 

@@ -52,7 +52,7 @@ class Profile_Template : public Data<Profile> {
   std::vector<LevelProfile> GetHistory_LevelsAboveBeated(float threshold) const;
   /// Counts wins, not levels, despite its name: a replay adds one.
   int GetHistory_DistinctLevelsCompleted(float threshold) const;
-  /// Of those that finished at the same instant, the first.
+  /// The win added last, whatever the finish times say.
   std::optional<LevelProfile> GetHistory_MostRecentBeated(float threshold) const;
   std::optional<LevelProfile> GetHistory_MostRecentBeated_OnTile(int tile, float threshold) const;
   std::optional<int> GetHistory_GreaterLevelEverBeated(float BeatedThreshold) const;

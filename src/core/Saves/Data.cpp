@@ -41,10 +41,6 @@ std::string ReadExisting(const fs::path& file) {
   throw std::system_error(make_error_code(std::errc::no_such_file_or_directory), file.string());
 }
 
-bool SavedLater(const DataFile& record, const DataFile& than) {
-  return record.Save_Time.ToInstant() > than.Save_Time.ToInstant();
-}
-
 }  // namespace
 
 bool DataFile::Save(std::string_view SaveFile) {
@@ -79,7 +75,10 @@ DataFile::Loaded DataFile::LoadLatest(std::string_view saveFile) {
   const Paths paths = PathsOf(saveFile);
   const Candidate main = ReadCandidate(paths.main, "Carga Fallado: ");
   const Candidate twin = ReadTwin(paths.twin);
-  if (twin.record && (!main.record || SavedLater(*twin.record, *main.record))) return twin.record;
+  // The twin is written first and the main file only from the same bytes, so a twin that reads is
+  // never older. Their save times cannot tell: the device's clock may have been set back between
+  // two saves.
+  if (twin.record) return twin.record;
   if (main.record) return main.record;
 
   const std::string& failure = main.readFailure.empty() ? twin.readFailure : main.readFailure;
@@ -158,7 +157,7 @@ DataFile::Loaded DataFile::LoadOneLogging(const fs::path& file) const {
 bool DataFile::CheckTempIsNewer(const fs::path& filename, const fs::path& filename_temp) const {
   const Loaded main = ReadCandidate(filename, "").record;
   const Loaded twin = ReadCandidate(filename_temp, "").record;
-  return main && twin && SavedLater(*twin, *main);
+  return main && twin && twin->ToText() != main->ToText();
 }
 
 DataFile::Paths DataFile::PathsOf(std::string_view saveFile) const {

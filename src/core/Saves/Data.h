@@ -29,7 +29,8 @@ class DataFile : public std::enable_shared_from_this<DataFile> {
   /// true once the record is on the disk.
   bool Save(std::string_view SaveFile = {});
 
-  /// False unless both files can be loaded.
+  /// Whether the twin holds a save that the main file lacks, as when a save was cut short between
+  /// the two. False unless both files can be loaded.
   bool CheckTempIsNewer(const std::filesystem::path& filename,
                         const std::filesystem::path& filename_temp) const;
 
@@ -87,10 +88,11 @@ class DataFile : public std::enable_shared_from_this<DataFile> {
 template <class T>
 class Data : public DataFile {
  public:
-  /// The later saved of the main file and its twin, as a new record. If neither gives one, this
-  /// record, which a shared_ptr must own; and if that is for a reason that may pass, such as a disk
-  /// error, it stops being Saveable, so that it never replaces what is stored. Files that are
-  /// damaged instead are first copied to name + ".damaged".
+  /// The later saved of the main file and its twin, as a new record: the twin whenever it can be
+  /// read, since it is written first. If neither gives one, this record, which a shared_ptr must
+  /// own; and if that is for a reason that may pass, such as a disk error, it stops being Saveable,
+  /// so that it never replaces what is stored. Files that are damaged instead are first copied to
+  /// name + ".damaged".
   [[nodiscard]] std::shared_ptr<T> Load(std::string_view SaveFile = {}) {
     return std::static_pointer_cast<T>(LoadLatest(SaveFile));
   }

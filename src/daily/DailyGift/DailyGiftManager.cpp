@@ -136,7 +136,9 @@ bool DailyGiftManager_Template::IsDue(const TimeState& now, const TimeState& the
   if (missed && ResetOnFail() > 0) {
     if (const auto profile = Profile::instance()) profile->NextGiftIndex = 0;
   }
-  return today != lastDay;
+  // A clock set back to an earlier day waits for the day after the last gift: going back and
+  // forth would otherwise pay every day's gift again.
+  return lastDay < today;
 }
 
 // Stamps.
@@ -245,7 +247,8 @@ TimeSpan DailyGiftManager_Template::TimeToNextGift() const {
   }
   const DateTime base =
       profile->DailyGiftOnlineTime ? stamp.GMTTime + (now - stamp.OfflineTime) : now;
-  return (base + days(1)).Date() - base;
+  const DateTime last = profile->DailyGiftOnlineTime ? stamp.GMTTime : stamp.OfflineTime;
+  return (std::max(base, last) + days(1)).Date() - base;
 }
 
 // Checks outside the pop-up.

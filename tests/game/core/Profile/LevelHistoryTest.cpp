@@ -61,20 +61,25 @@ TEST_F(LevelHistoryTest, EachQueryHasItsOwnIdeaOfAWin) {
   EXPECT_FALSE(profile.GameBeated());
 }
 
-TEST_F(LevelHistoryTest, TheMostRecentWinGoesByTheInstantAcrossAChangeOfClocks) {
-  // The first two fall in the hour that occurs twice, at 02:50 and then at 02:10.
-  SetZone("Europe/Madrid");
-  int id = 0;
-  for (const auto* now : {"2026-10-25T00:49:00Z", "2026-10-25T01:09:00Z", "2026-10-26T12:00:00Z"}) {
-    SetNow(now);
-    Play(++id);
-    EXPECT_EQ(MostRecent(), id);
+TEST_F(LevelHistoryTest, TheMostRecentWinIsTheLastAddedWhereverTheClockGoes) {
+  // How far the device's clock moves before each win, one level after another.
+  const std::chrono::seconds steps[] = {1min, 0s, -24h, 2s, -1s, -8760h};
+  int level = 0;
+  for (const auto step : steps) {
+    engine::Clock::Set(engine::Clock::Now() + step);
+    level = level % 5 + 1;
+    profile.LevelHistory.emplace_back(1, Row(level), 0, 0);
+    // A loss that follows changes nothing.
+    profile.LevelHistory.emplace_back(0, Row(level % 5 + 1), 0, 0);
     profile = engine::FromJson<Profile>(engine::ToJson(profile));
-    EXPECT_EQ(MostRecent(), id);
+    const auto context = testing::Message() << "after a step of " << step.count() << " s";
+    EXPECT_EQ(MostRecent(), level) << context;
+    EXPECT_EQ(profile.GetHistory_MostRecentBeated_OnTile(Row(level).ParentLevel, 0.5f)
+                  .value()
+                  .Parameters.ID,
+              level)
+        << context;
   }
-  const DateTime tie = profile.LevelHistory.back().LevelFinished;
-  Play(4).LevelFinished = tie;
-  EXPECT_EQ(MostRecent(), 3);
 }
 
 TEST_F(LevelHistoryTest, ATileOpensWithAllOrEnoughOfTheOneBefore) {

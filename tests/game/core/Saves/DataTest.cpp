@@ -49,32 +49,34 @@ TEST_F(DataTest, LoadGivesANewRecordOrWithNothingStoredTheSameOne) {
   EXPECT_EQ(loaded->Save_Time, DateTime::Now());
 }
 
-TEST_F(DataTest, TheFileOfTheLaterInstantWinsAndTheMainOneOnATie) {
+TEST_F(DataTest, ATwinThatReadsIsTheLaterSaveWhateverItsTime) {
   // Here the clocks go back at 01:00 UTC, so 00:50 reads 02:50 and 01:10 reads 02:10.
   SetZone("Europe/Madrid");
   const struct {
-    const char *main, *twin, *winner;
-  } cases[] = {{"2026-10-25T00:50:00Z", "2026-10-25T01:10:00Z", "twin"},
-               {"2026-10-25T01:10:00Z", "2026-10-25T00:50:00Z", "main"},
-               {"2026-10-25T01:10:00Z", "2026-10-25T03:00:00Z", "twin"},
-               {"2026-10-25T03:00:00Z", "2026-10-25T03:00:00Z", "main"}};
-  for (const auto& [main, twin, winner] : cases) {
+    const char *main, *twin;
+  } cases[] = {{"2026-10-25T00:50:00Z", "2026-10-25T01:10:00Z"},
+               {"2026-10-25T01:10:00Z", "2026-10-25T00:50:00Z"},
+               {"2026-10-25T03:00:00Z", "2026-10-24T03:00:00Z"},
+               {"2026-10-25T03:00:00Z", "2026-10-25T03:00:00Z"}};
+  for (const auto& [main, twin] : cases) {
     PutFiles(FileOf("main", main), FileOf("twin", twin));
-    EXPECT_EQ(Load()->text, winner) << main << " against " << twin;
-    EXPECT_EQ(Note().CheckTempIsNewer(PathOf(kMain), PathOf(kTwin)), Load()->text == "twin");
+    EXPECT_EQ(Load()->text, "twin") << main << " against " << twin;
+    EXPECT_TRUE(Note().CheckTempIsNewer(PathOf(kMain), PathOf(kTwin)));
   }
+  Save("both");
+  EXPECT_FALSE(Note().CheckTempIsNewer(PathOf(kMain), PathOf(kTwin)));
 }
 
 TEST_F(DataTest, AFileMayHaveOtherMembersButMustBeSuchARecord) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"FirstSave": true, "text": "kept", "ofALaterVersion": [1]})", "kept"},
       {R"({"FirstSave": true})", "default"},
-      {R"({"text": 7})", "twin"},
-      {R"({"text": "cut)", "twin"},
-      {"null", "twin"},
-      {std::string(100'000, '['), "twin"}};
+      {R"({"text": 7})", "main"},
+      {R"({"text": "cut)", "main"},
+      {"null", "main"},
+      {std::string(100'000, '['), "main"}};
   for (const auto& [json, text] : cases) {
-    PutFiles(Encrypted(json), Encrypted(R"({"text": "twin"})"));
+    PutFiles(Encrypted(R"({"text": "main"})"), Encrypted(json));
     EXPECT_EQ(Load()->text, text) << json.substr(0, 80);
   }
 }

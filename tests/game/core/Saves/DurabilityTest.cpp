@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "core/Saves/CipherSettings.h"
 #include "core/Saves/Rijndael.h"
 #include "engine/base/Files.h"
@@ -105,6 +107,18 @@ TEST_F(DurabilityTest, AKilledProcessLeavesTheOldRecordOrTheNewOne) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_THAT(Load()->text, AnyOf(before, "new"));
   });
+}
+
+TEST_F(DurabilityTest, ASaveCutShortIsKeptThoughTheClockStoodStillOrWentBack) {
+  const auto calls = CallsOf([] { Save("new"); });
+  const auto mainWrite = std::ranges::find(calls, "write note.dat.new") - calls.begin();
+  for (const auto* savedAt : {"2026-03-10T12:00:00Z", "2026-03-09T12:00:00Z"}) {
+    SetNow("2026-03-10T12:00:00Z");
+    Save("old");
+    SetNow(savedAt);
+    SaveWith(Fault::BreaksDown, static_cast<int>(mainWrite));
+    EXPECT_EQ(Load()->text, "new") << "saved at " << savedAt;
+  }
 }
 
 TEST_F(DurabilityTest, ASignalDoesNotDisturbASave) {

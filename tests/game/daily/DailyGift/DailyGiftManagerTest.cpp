@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"MidnightPassed", "2026-03-10T23:59:00Z", "2026-03-11T00:00:00Z", 1, true, 2},
         DayCase{"MissedAndReset", "2026-03-10T12:00:00Z", "2026-03-12T08:00:00Z", 1, true, 0},
         DayCase{"MissedAndKept", "2026-03-10T12:00:00Z", "2026-03-12T08:00:00Z", 0, true, 2},
-        DayCase{"ClockSetBack", "2026-03-10T12:00:00Z", "2026-03-09T12:00:00Z", 1, true, 2},
+        DayCase{"ClockSetBack", "2026-03-10T12:00:00Z", "2026-03-09T12:00:00Z", 1, false, 2},
+        DayCase{"ClockSetFarBack", "2026-03-10T12:00:00Z", "2025-03-10T12:00:00Z", 1, false, 2},
         DayCase{"AcrossTheYear", "2026-12-31T22:00:00Z", "2027-01-01T01:00:00Z", 1, true, 2}),
     [](const auto& info) { return info.param.name; });
 
@@ -64,10 +65,14 @@ TEST_F(DailyGiftManagerTest, APeriodFallsDueExactlyAndItsTimeLeftGoesNegative) {
   EXPECT_GT(manager.TimeToNextGift(), std::chrono::days(365 * 1000));
 }
 
-TEST_F(DailyGiftManagerTest, TheTimeLeftOfADayRunsToTheNextMidnight) {
+TEST_F(DailyGiftManagerTest, TheTimeLeftOfADayRunsToTheMidnightAfterTheLastGift) {
   auto& manager = StartManager(DailyGiftType::CalendarDay);
   SetNow("2026-03-10T21:30:00Z");
   EXPECT_EQ(manager.TimeToNextGift(), hours(2) + minutes(30));
+  // Given today, and then the clock set back a day.
+  StampAt("2026-03-10T08:00:00Z");
+  SetNow("2026-03-09T21:30:00Z");
+  EXPECT_EQ(manager.TimeToNextGift(), hours(26) + minutes(30));
 }
 
 TEST_F(DailyGiftManagerTest, ANewPlayerHasTheFirstGiftAtOnceUnlessTheRunSaysOtherwise) {
