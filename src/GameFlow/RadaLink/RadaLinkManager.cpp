@@ -5,8 +5,10 @@
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Trace.h"
+#include "ui/Localization/Localization.h"
 #include "ui/PopUps/PopUpResponse.h"
 #include "ui/PopUps/PopUp_Template.h"
+#include "ui/Toasts/Toast.h"
 
 namespace game {
 
@@ -23,11 +25,13 @@ void RadaLinkManager::OnDisabled() {
 void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string& payload) {
   if (prefix != PREFIX) return;
   // Anyone can make a link, so it is read and checked before anything changes for it: one that
-  // fails is dropped here rather than held, where it would block the first board.
+  // fails is dropped here rather than held, where it would block the first board. A puzzle that
+  // this game could not have sent is told to the player; a text that is no link's says nothing.
   const auto data = RadaLinkData::FromJson(payload);
   if (!data) return;
   if (const std::string problem = SharedPuzzleCheck::Problem(*data); !problem.empty()) {
     Trace::LogWarning("RadaLink: a received puzzle is dropped: " + problem);
+    Toast::ShowToast(Localization::Translate("<RECEIVED_GAME_INVALID>"));
     return;
   }
   if (isAppReady()) {
