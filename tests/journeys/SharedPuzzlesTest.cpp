@@ -1,10 +1,12 @@
 // A puzzle of the player's own words, sent from one phone and opened on others.
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "GameFlow/RadaLink/RadaLinkData.h"
 #include "engine/base/Files.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
@@ -45,6 +47,11 @@ std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
 void ToTheMenu(Player& player) {
   player.Back();
   player.Run(2);
+}
+
+/// Whether the screen shows this text anywhere.
+bool Shows(const View& view, std::string_view text) {
+  return std::ranges::any_of(view.texts, [&](const auto& shown) { return shown.text == text; });
 }
 
 }  // namespace
@@ -99,6 +106,60 @@ TEST_F(SharedPuzzlesTest, ThreeWordsSentOpenAsOnePuzzleElsewhereAndPayNothing) {
     const View view = AwaitPlayable(player);
     EXPECT_EQ(Heading(view), "Level 1");
     EXPECT_EQ(Letters(view), notes.At("level").AsString());
+  });
+}
+
+TEST_F(SharedPuzzlesTest, NoLinkHoldsUpAFrameAndAForgedOneIsTold) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    ToTheMenu(player);
+    // The largest puzzle that a player can send: eight words of twelve letters.
+    const std::string largest =
+        SendWords(player, {"STRAWBERRIES", "PHOTOGRAPHER", "BREAKTHROUGH", "CONSTRUCTION",
+                           "INTERMEDIATE", "THUNDERSTORM", "CHAMPIONSHIP", "HANDKERCHIEF"});
+    ASSERT_FALSE(largest.empty());
+    player.Run(3);
+    const std::vector<std::pair<std::string, std::string>> forged = {
+        {"forty words from the database", "SEND|40|12|0|11111111|EN|5|300|"},
+        {"a timed game of no time", "t?SEND|CASA,PERRO|5|0|111111|EN|5|0|"},
+        {"a timed game lost before it starts", "t?SEND|CASA,PERRO|5|0|111111|EN|5|-60|"},
+        {"a timed game of the most seconds", "t?SEND|CASA,PERRO|5|0|111111|EN|5|2147483647|"},
+        {"a grid too large for its words", "SEND|CASA,PERRO|12|0|111111|EN|5|300|"}};
+    for (const auto& [why, signature] : forged) {
+      player.TakeFrameWork();
+      player.ReceiveLink(LinkCarrying(game::RadaLinkData("Eve", signature).ToJson()));
+      player.Run(0.5);
+      EXPECT_TRUE(Shows(player.Look(), "This puzzle link doesn't work.")) << why;
+      SaveShot(player, "forged-link");
+      player.Run(3);
+      EXPECT_EQ(player.Look().scene, "Menu") << why;
+      const auto work = player.TakeFrameWork();
+      std::printf("%s: longest frame %.1f ms of processor time\n", why.c_str(),
+                  work.longestProcessorMs);
+      EXPECT_LT(work.longestProcessorMs, 50) << why;
+      (void)player.TakeWarnings();
+    }
+    // A timed game with as long as the level's clock shows, and the largest puzzle of all.
+    const std::vector<std::pair<std::string, std::string>> sent = {
+        {"the longest timed game",
+         LinkCarrying(
+             game::RadaLinkData("Ana", "t?SEND|CASA,PERRO|5|0|111111|EN|5|999|").ToJson())},
+        {"the largest puzzle", largest}};
+    for (const auto& [what, link] : sent) {
+      player.TakeFrameWork();
+      player.ReceiveLink(link);
+      const View view = AwaitPlayable(player, 20);
+      const auto work = player.TakeFrameWork();
+      std::printf("%s: longest frame %.1f ms of processor time\n", what.c_str(),
+                  work.longestProcessorMs);
+      EXPECT_LT(work.longestProcessorMs, 50) << what;
+      EXPECT_EQ(view.words.size(), what == "the largest puzzle" ? 8 : 2) << what;
+      // The clock has room for every second that it counts down from, as for any text.
+      if (what == "the longest timed game") {
+        EXPECT_TRUE(Shows(view, "999"));
+      }
+      ToTheMenu(player);
+    }
   });
 }
 
