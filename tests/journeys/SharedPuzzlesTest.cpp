@@ -129,7 +129,9 @@ TEST_F(SharedPuzzlesTest, NoLinkHoldsUpAFrameAndAForgedOneIsTold) {
       player.TakeFrameWork();
       player.ReceiveLink(LinkCarrying(game::RadaLinkData("Eve", signature).ToJson()));
       player.Run(0.5);
-      EXPECT_TRUE(Shows(player.Look(), "This puzzle link doesn't work.")) << why;
+      const View view = player.Look();
+      EXPECT_THAT(view.problems, testing::IsEmpty()) << why;
+      EXPECT_TRUE(Shows(view, "This puzzle link doesn't work.")) << why;
       SaveShot(player, "forged-link");
       player.Run(3);
       EXPECT_EQ(player.Look().scene, "Menu") << why;
@@ -160,6 +162,45 @@ TEST_F(SharedPuzzlesTest, NoLinkHoldsUpAFrameAndAForgedOneIsTold) {
       }
       ToTheMenu(player);
     }
+  });
+}
+
+TEST_F(SharedPuzzlesTest, AForgedLinkAtLaunchIsToldAndTheGameGoesOn) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    notes.Set("link",
+              LinkCarrying(game::RadaLinkData("Eve", "SEND|40|12|0|11111111|EN|5|300|").ToJson()));
+  });
+  setup.link = notes.At("link").AsString();
+  Launch([&](Player& player) {
+    bool told = false;
+    for (int i = 0; i < 100 && !told; ++i) {
+      player.Run(0.1);
+      const View view = player.Look();
+      EXPECT_THAT(view.problems, testing::IsEmpty());
+      told = Shows(view, "This puzzle link doesn't work.");
+    }
+    EXPECT_TRUE(told);
+    (void)player.TakeWarnings();
+    EXPECT_EQ(Heading(AwaitPlayable(player, 20)), "Level 1");
+  });
+}
+
+TEST_F(SharedPuzzlesTest, APuzzleSentInSpanishOpensAtLaunchInEnglish) {
+  const std::filesystem::path sender = setup.dataFolder;
+  SetDevice(R"({"language": "es", "timeZone": "UTC"})");
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    ToTheMenu(player);
+    notes.Set("link", SendWords(player, {"casa", "perro", "árbol"}));
+  });
+  SetDevice(R"({"language": "en", "timeZone": "UTC"})");
+  setup.dataFolder = sender.parent_path() / "receiver";
+  setup.link = notes.At("link").AsString();
+  Launch([&](Player& player) {
+    std::vector<std::string> words;
+    for (const auto& word : AwaitPlayable(player, 20).words) words.push_back(word.text);
+    EXPECT_THAT(words, UnorderedElementsAre("CASA", "PERRO", "ÁRBOL"));
   });
 }
 

@@ -24,6 +24,10 @@ void RadaLinkManager::OnDisabled() {
 
 void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string& payload) {
   if (prefix != PREFIX) return;
+  if (!Localization::Initilized) {
+    unchecked_.push_back(payload);
+    return;
+  }
   // Anyone can make a link, so it is read and checked before anything changes for it: one that
   // fails is dropped here rather than held, where it would block the first board. A puzzle that
   // this game could not have sent is told to the player; a text that is no link's says nothing.
@@ -92,6 +96,9 @@ void RadaLinkManager::CreateLink(
 }
 
 void RadaLinkManager::OnUpdate() {
+  if (Localization::Initilized && !unchecked_.empty()) {
+    for (const std::string& payload : std::exchange(unchecked_, {})) OnDynamicLink(PREFIX, payload);
+  }
   if (!WaitSplashLink.empty() && isAppReady()) DeliverHeld();
 }
 
