@@ -181,6 +181,7 @@ TEST_F(SharedPuzzlesTest, AForgedLinkAtLaunchIsToldAndTheGameGoesOn) {
       told = Shows(view, "This puzzle link doesn't work.");
     }
     EXPECT_TRUE(told);
+    SaveShot(player, "forged-link-at-launch");
     (void)player.TakeWarnings();
     EXPECT_EQ(Heading(AwaitPlayable(player, 20)), "Level 1");
   });
