@@ -14,9 +14,10 @@ namespace {
 
 /// Texts that a fuzzer may write over a part of an input, where a reader decides things.
 constexpr std::string_view kTokens[] = {
-    "%25",  "%",   "=",        "?",       "|",    ",",  "[",          "]",
-    "{",    "}",   "\"",       "\\u0000", "0",    "-1", "2147483648", "99999999999",
-    "1e40", "nan", "11111111", "\xc3",    "\xff", "Ñ",  "rada",       "\"puzzleSignature\":"};
+    "%25",  "%",   "=",        "?",       "|",    ",",    "[",           "]",
+    "{",    "}",   "\"",       "\\u0000", "0",    "-1",   "2147483648",  "99999999999",
+    "1e40", "nan", "11111111", "\xc3",    "\xff", "Ñ",    "rada",        "\"puzzleSignature\":",
+    "t?",   "x?",  "|0|",      "|-60|",   "|40|", "|12|", "|2147483647|"};
 
 int Setting(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -76,8 +77,16 @@ TEST_F(ReadingFuzzTest, LinksSignaturesAndSavesReadWithoutFault) {
   const std::string signature = SentSignature({"CASA", "PERRO", "ÁRBOL"});
   const RadaLinkData sent("Ana", signature);
   const std::vector<std::string> links = {MadeLink(sent), LinkCarrying(sent.ToJson())};
-  const std::vector<std::string> payloads = {sent.ToJson()};
-  const std::vector<std::string> signatures = {signature, "SEND|6|8|1|111111|EN|5|300|1[4|5]"};
+  // Besides one that the sender makes, the shapes that it never makes: words from the database,
+  // and timed games of no time, of time before the start and of more than the clock can show.
+  const std::vector<std::string> signatures = {signature,
+                                               "SEND|6|8|1|111111|EN|5|300|1[4|5]",
+                                               "SEND|40|12|0|11111111|EN|5|300|",
+                                               "t?SEND|CASA,PERRO|5|0|111111|EN|5|0|",
+                                               "t?SEND|CASA,PERRO|5|0|111111|EN|5|-60|",
+                                               "t?SEND|CASA,PERRO|5|0|111111|EN|5|2147483647|"};
+  std::vector<std::string> payloads;
+  for (const std::string& text : signatures) payloads.push_back(RadaLinkData("Eve", text).ToJson());
   const std::vector<std::string> saves = {SaveFile()};
   const auto savePath = DataFolder().Path() / "cloud_data";
 
@@ -90,10 +99,12 @@ TEST_F(ReadingFuzzTest, LinksSignaturesAndSavesReadWithoutFault) {
         break;
       case 1:
         DynamicLinksZelkorManager::OnDynamicLinkRecieved.Emit(
-            "rada", Mutated(payloads[0], signatures, rnd));
+            "rada",
+            Mutated(payloads[rnd.Next(static_cast<int>(payloads.size()))], signatures, rnd));
         break;
       case 2: {
-        const std::string text = Mutated(signatures[rnd.Next(2)], signatures, rnd);
+        const std::string text =
+            Mutated(signatures[rnd.Next(static_cast<int>(signatures.size()))], signatures, rnd);
         (void)SharedPuzzleCheck::Problem({"F", text});
         (void)PuzzleParameters::FromText(text);
         break;
@@ -105,9 +116,14 @@ TEST_F(ReadingFuzzTest, LinksSignaturesAndSavesReadWithoutFault) {
     }
     TakeLog();
   }
-  // Whatever got through is a puzzle that this game could have sent.
+  // Whatever got through is a puzzle that this game could have sent: its own words, and a time
+  // that the clock can show.
   for (const RadaLinkData& link : delivered) {
     EXPECT_EQ(SharedPuzzleCheck::Problem(link), "") << link.puzzleSignature;
+    const PuzzleParameters recipe = PuzzleParameters::FromText(link.puzzleSignature);
+    EXPECT_FALSE(recipe.Words.empty()) << link.puzzleSignature;
+    EXPECT_GT(recipe.Time_Seconds, 0) << link.puzzleSignature;
+    EXPECT_LE(recipe.Time_Seconds, SharedPuzzleCheck::kMaxTimeSeconds) << link.puzzleSignature;
   }
   TakeLog();
   std::printf("%d inputs, %zu links delivered\n", runs, delivered.size());

@@ -12,9 +12,14 @@
 #include <thread>
 
 #include "GameFlow/GameFlow_Template.h"
+#include "GameFlow/RadaLink/RadaLinkManager.h"
+#include "core/Saves/CipherSettings.h"
+#include "core/Saves/Rijndael.h"
 #include "engine/base/Utf8.h"
 #include "gameplay/Session/LevelSession.h"
 #include "platform/ShareSheet.h"
+#include "platform/Uri.h"
+#include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 
 namespace journeys {
 namespace {
@@ -193,6 +198,14 @@ void WinALevelAndGoToTheMenu(driver::Player& player, std::vector<std::string>* p
   player.Back();
   for (int i = 0; i < 50 && player.Look().scene != "Menu"; ++i) player.Run(0.1);
   EXPECT_EQ(player.Look().scene, "Menu");
+}
+
+std::string LinkCarrying(std::string_view payload) {
+  using game::DynamicLinksZelkor::DynamicLinksZelkorManager;
+  const auto bytes = game::Rijndael::Encrypt(payload, game::CipherSettings::Require().Password);
+  return std::string(DynamicLinksZelkorManager::CONTENT_LINK_URL_DOMAIN) + "?" +
+         game::RadaLinkManager::PREFIX + "=" +
+         platform::Uri::Escape(DynamicLinksZelkorManager::Code(bytes.value_or("")));
 }
 
 std::string SendWords(driver::Player& player, const std::vector<std::string>& words) {

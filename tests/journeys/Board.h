@@ -64,6 +64,10 @@ driver::View ReachTheBoard(driver::Player& player, std::vector<std::string>* pro
 /// it for the menu.
 void WinALevelAndGoToTheMenu(driver::Player& player, std::vector<std::string>* problems = nullptr);
 
+/// A link that carries `payload` under the shared puzzles' prefix, ciphered as the game ciphers
+/// it: one that anyone could make. An empty payload cannot be ciphered, and gives a broken link.
+std::string LinkCarrying(std::string_view payload);
+
 /// From the menu: types the words on the send screen, sends them, and answers the link that is
 /// shared; empty, after a failed check, if none is.
 std::string SendWords(driver::Player& player, const std::vector<std::string>& words);

@@ -1,11 +1,13 @@
 // A puzzle of the player's own words, sent from one phone and opened on others.
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "GameFlow/GameFlow_RadaLink.h"
+#include "GameFlow/RadaLink/RadaLinkData.h"
 #include "engine/base/Files.h"
 #include "gameplay/Session/LevelSession.h"
 #include "journeys/Board.h"
@@ -47,6 +49,11 @@ std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
 void ToTheMenu(Player& player) {
   player.Back();
   player.Run(2);
+}
+
+/// Whether the screen shows this text anywhere.
+bool Shows(const View& view, std::string_view text) {
+  return std::ranges::any_of(view.texts, [&](const auto& shown) { return shown.text == text; });
 }
 
 }  // namespace
@@ -103,6 +110,102 @@ TEST_F(SharedPuzzlesTest, ThreeWordsSentOpenAsOnePuzzleElsewhereAndPayNothing) {
     const View view = AwaitPlayable(player);
     EXPECT_EQ(Heading(view), "Level 1");
     EXPECT_EQ(Letters(view), notes.At("level").AsString());
+  });
+}
+
+TEST_F(SharedPuzzlesTest, NoLinkHoldsUpAFrameAndAForgedOneIsTold) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    ToTheMenu(player);
+    // The largest puzzle that a player can send: eight words of twelve letters.
+    const std::string largest =
+        SendWords(player, {"STRAWBERRIES", "PHOTOGRAPHER", "BREAKTHROUGH", "CONSTRUCTION",
+                           "INTERMEDIATE", "THUNDERSTORM", "CHAMPIONSHIP", "HANDKERCHIEF"});
+    ASSERT_FALSE(largest.empty());
+    player.Run(3);
+    const std::vector<std::pair<std::string, std::string>> forged = {
+        {"forty words from the database", "SEND|40|12|0|11111111|EN|5|300|"},
+        {"a timed game of no time", "t?SEND|CASA,PERRO|5|0|111111|EN|5|0|"},
+        {"a timed game lost before it starts", "t?SEND|CASA,PERRO|5|0|111111|EN|5|-60|"},
+        {"a timed game of the most seconds", "t?SEND|CASA,PERRO|5|0|111111|EN|5|2147483647|"},
+        {"a grid too large for its words", "SEND|CASA,PERRO|12|0|111111|EN|5|300|"}};
+    for (const auto& [why, signature] : forged) {
+      player.TakeFrameWork();
+      player.ReceiveLink(LinkCarrying(game::RadaLinkData("Eve", signature).ToJson()));
+      player.Run(0.5);
+      const View view = player.Look();
+      EXPECT_THAT(view.problems, testing::IsEmpty()) << why;
+      EXPECT_TRUE(Shows(view, "This puzzle link doesn't work.")) << why;
+      SaveShot(player, "forged-link");
+      player.Run(3);
+      EXPECT_EQ(player.Look().scene, "Menu") << why;
+      const auto work = player.TakeFrameWork();
+      std::printf("%s: longest frame %.1f ms of processor time\n", why.c_str(),
+                  work.longestProcessorMs);
+      EXPECT_LT(work.longestProcessorMs, 50) << why;
+      (void)player.TakeWarnings();
+    }
+    // A timed game with as long as the level's clock shows, and the largest puzzle of all.
+    const std::vector<std::pair<std::string, std::string>> sent = {
+        {"the longest timed game",
+         LinkCarrying(
+             game::RadaLinkData("Ana", "t?SEND|CASA,PERRO|5|0|111111|EN|5|999|").ToJson())},
+        {"the largest puzzle", largest}};
+    for (const auto& [what, link] : sent) {
+      player.TakeFrameWork();
+      player.ReceiveLink(link);
+      const View view = AwaitPlayable(player, 20);
+      const auto work = player.TakeFrameWork();
+      std::printf("%s: longest frame %.1f ms of processor time\n", what.c_str(),
+                  work.longestProcessorMs);
+      EXPECT_LT(work.longestProcessorMs, 50) << what;
+      EXPECT_EQ(view.words.size(), what == "the largest puzzle" ? 8 : 2) << what;
+      // The clock has room for every second that it counts down from, as for any text.
+      if (what == "the longest timed game") {
+        EXPECT_TRUE(Shows(view, "999"));
+      }
+      ToTheMenu(player);
+    }
+  });
+}
+
+TEST_F(SharedPuzzlesTest, AForgedLinkAtLaunchIsToldAndTheGameGoesOn) {
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    notes.Set("link",
+              LinkCarrying(game::RadaLinkData("Eve", "SEND|40|12|0|11111111|EN|5|300|").ToJson()));
+  });
+  setup.link = notes.At("link").AsString();
+  Launch([&](Player& player) {
+    bool told = false;
+    for (int i = 0; i < 100 && !told; ++i) {
+      player.Run(0.1);
+      const View view = player.Look();
+      EXPECT_THAT(view.problems, testing::IsEmpty());
+      told = Shows(view, "This puzzle link doesn't work.");
+    }
+    EXPECT_TRUE(told);
+    SaveShot(player, "forged-link-at-launch");
+    (void)player.TakeWarnings();
+    EXPECT_EQ(Heading(AwaitPlayable(player, 20)), "Level 1");
+  });
+}
+
+TEST_F(SharedPuzzlesTest, APuzzleSentInSpanishOpensAtLaunchInEnglish) {
+  const std::filesystem::path sender = setup.dataFolder;
+  SetDevice(R"({"language": "es", "timeZone": "UTC"})");
+  Launch([&](Player& player) {
+    AnswerTheFirstQuestion(player);
+    ToTheMenu(player);
+    notes.Set("link", SendWords(player, {"casa", "perro", "árbol"}));
+  });
+  SetDevice(R"({"language": "en", "timeZone": "UTC"})");
+  setup.dataFolder = sender.parent_path() / "receiver";
+  setup.link = notes.At("link").AsString();
+  Launch([&](Player& player) {
+    std::vector<std::string> words;
+    for (const auto& word : AwaitPlayable(player, 20).words) words.push_back(word.text);
+    EXPECT_THAT(words, UnorderedElementsAre("CASA", "PERRO", "ÁRBOL"));
   });
 }
 

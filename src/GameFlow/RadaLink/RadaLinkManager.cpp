@@ -5,8 +5,10 @@
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 #include "core/Modules/ZelkorController.h"
 #include "core/Trace.h"
+#include "ui/Localization/Localization.h"
 #include "ui/PopUps/PopUpResponse.h"
 #include "ui/PopUps/PopUp_Template.h"
+#include "ui/Toasts/Toast.h"
 
 namespace game {
 
@@ -22,12 +24,18 @@ void RadaLinkManager::OnDisabled() {
 
 void RadaLinkManager::OnDynamicLink(const std::string& prefix, const std::string& payload) {
   if (prefix != PREFIX) return;
+  if (!Localization::Initilized) {
+    unchecked_.push_back(payload);
+    return;
+  }
   // Anyone can make a link, so it is read and checked before anything changes for it: one that
-  // fails is dropped here rather than held, where it would block the first board.
+  // fails is dropped here rather than held, where it would block the first board. A puzzle that
+  // this game could not have sent is told to the player; a text that is no link's says nothing.
   const auto data = RadaLinkData::FromJson(payload);
   if (!data) return;
   if (const std::string problem = SharedPuzzleCheck::Problem(*data); !problem.empty()) {
     Trace::LogWarning("RadaLink: a received puzzle is dropped: " + problem);
+    Toast::ShowToast(Localization::Translate("<RECEIVED_GAME_INVALID>"));
     return;
   }
   if (isAppReady()) {
@@ -88,6 +96,9 @@ void RadaLinkManager::CreateLink(
 }
 
 void RadaLinkManager::OnUpdate() {
+  if (Localization::Initilized && !unchecked_.empty()) {
+    for (const std::string& payload : std::exchange(unchecked_, {})) OnDynamicLink(PREFIX, payload);
+  }
   if (!WaitSplashLink.empty() && isAppReady()) DeliverHeld();
 }
 

@@ -56,6 +56,9 @@ class RadaLinkManager : public engine::Component {
   static void DeliverHeld();
   static void MakeRoomForLink();
 
+  /// Links read before the game's texts were loaded. Their check reads the recipe's language
+  /// against those texts, and a player is told of a bad one in them, so they wait for them.
+  std::vector<std::string> unchecked_;
   /// Links that passed their checks, waiting for the game to be ready.
   static inline std::vector<RadaLinkData> WaitSplashLink;
   static inline bool splashIsOver = false;

@@ -87,6 +87,8 @@ class RadaLinkPopUp : public AdvancedPopUp {
   static constexpr int MAX_WORDS = 8;
   static constexpr std::string_view kAcceptedLetters =
       "ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÀÈÌÒÙÄËÏÖÜÂÊÎÔÛÇ";
+  /// The share of a grid's cells that the words may fill, by default.
+  static constexpr float kFillThreshold = 0.95f;
   /// How long a search may take, and how long the screen waits for an interstitial.
   static constexpr float kTimeLimit = 3;
 
@@ -97,7 +99,7 @@ class RadaLinkPopUp : public AdvancedPopUp {
   engine::Handle<engine::Object> RT_ToSpawn_WordSlate;
   engine::Handle<engine::Object> AddWordGameObject;
   engine::Handle<engine::ScrollView> WordsScrollRect;
-  float amountOfWordsThreshold = 0.95f;
+  float amountOfWordsThreshold = kFillThreshold;
 
   bool clickable = false;
   std::string Username;

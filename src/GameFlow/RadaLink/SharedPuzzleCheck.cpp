@@ -1,74 +1,55 @@
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 
-#include <cmath>
+#include <algorithm>
+#include <set>
 
+#include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "core/Extensions/DirectionDigits.h"
 #include "engine/base/Utf8.h"
-#include "puzzle/WordSearch/GeneratorConfig.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
-#include "ui/Localization/Localization.h"
 
 namespace game {
 namespace {
 
+using Sender = RadaLinkPopUp;
+
 constexpr std::size_t kMaxSignatureBytes = 1024;
-constexpr int kMaxGridSize = 12;
-constexpr int kMinOwnWords = 2;
-constexpr int kMaxOwnWords = 8;
-constexpr std::size_t kMinWordLetters = 2;
-constexpr std::size_t kMaxWordLetters = 12;
-constexpr int kMaxAmount = 40;
-constexpr int kMaxHidden = 40;
-/// What the send pop-up lets a player type, once upper-cased.
-constexpr std::u32string_view kAcceptedLetters =
-    U"ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÀÈÌÒÙÄËÏÖÜÂÊÎÔÛÇ";
 /// Eight directions, each a binary digit.
 constexpr int kMaxDirections = 11111111;
 
+/// As the send screen keeps a typed word: upper case, of accepted letters.
 std::string WordProblem(const std::string& word) {
-  const std::u32string letters = engine::utf8::Decode(engine::utf8::ToUpper(word));
-  if (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters) {
+  const std::u32string letters = engine::utf8::Decode(word);
+  if (letters.size() < Sender::MIN_WORDSIZE || letters.size() > Sender::MAX_SIZE) {
     return "a word has " + std::to_string(letters.size()) + " letters";
   }
+  static const std::u32string accepted = engine::utf8::Decode(Sender::kAcceptedLetters);
   for (const char32_t letter : letters) {
-    if (kAcceptedLetters.find(letter) == kAcceptedLetters.npos) return "a word has a bad letter";
+    if (accepted.find(letter) == accepted.npos) return "a word has a bad letter";
   }
   return {};
 }
 
-std::string OwnWordsProblem(const PuzzleParameters& recipe) {
-  const int count = static_cast<int>(recipe.Words.size());
-  if (count < kMinOwnWords || count > kMaxOwnWords) {
+/// The sender always lists its own words, and sizes the grid to the longest.
+std::string WordsProblem(const PuzzleParameters& recipe) {
+  const auto& words = recipe.Words;
+  const int count = static_cast<int>(words.size());
+  if (count == 0) return "it asks the word database for its words";
+  if (count < Sender::MIN_WORDS || count > Sender::MAX_WORDS) {
     return "it lists " + std::to_string(count) + " words";
   }
-  for (const std::string& word : recipe.Words) {
+  for (const std::string& word : words) {
     if (auto problem = WordProblem(word); !problem.empty()) return problem;
   }
+  if (std::set(words.begin(), words.end()).size() != words.size()) return "it lists a word twice";
   if (recipe.Hidden >= count) return "it hides every word";
-  return {};
-}
-
-std::string DistributionProblem(const std::string& text) {
-  if (text.empty()) return {};
-  const DistributionSizeGroup group = DistributionSizeGroup::Deserialize(text);
-  if (group.wordGroups_class.size() != group.wordGroups.size()) return "its word lengths are bad";
-  for (const DistributionSizeItem& item : group.wordGroups_class) {
-    if (!std::isfinite(item.distribution) || item.distribution <= 0) {
-      return "a chance of its word lengths is not a positive number";
-    }
+  std::size_t longest = 0;
+  for (const std::string& word : words) longest = std::max(longest, engine::utf8::Length(word));
+  if (recipe.GridSize != static_cast<int>(longest)) return "its grid is not its longest word's";
+  if (!Sender::PreCheck(words, Sender::kFillThreshold)) {
+    return "its words fill too much of its grid";
   }
   return {};
-}
-
-std::string AmountProblem(const PuzzleParameters& recipe) {
-  if (recipe.AmountOfWords < 1 || recipe.AmountOfWords > kMaxAmount) {
-    return "it asks for " + std::to_string(recipe.AmountOfWords) + " words";
-  }
-  if (recipe.Hidden > kMaxHidden) return "it hides too many words";
-  if (recipe.Language.empty() || !Localization::IsLanguagePresent(recipe.Language)) {
-    return "its language is not one of ours";
-  }
-  return DistributionProblem(recipe.wordDistribution);
 }
 
 bool HasDirection(int digits) {
@@ -78,6 +59,16 @@ bool HasDirection(int digits) {
   } catch (const std::invalid_argument&) {
     return false;
   }
+}
+
+std::string TimeProblem(const PuzzleParameters& recipe) {
+  if (recipe.Mode() != GameMode::Default && recipe.Mode() != GameMode::Timed) {
+    return "its game mode is not one of ours";
+  }
+  if (recipe.Time_Seconds <= 0 || recipe.Time_Seconds > SharedPuzzleCheck::kMaxTimeSeconds) {
+    return "its time limit is " + std::to_string(recipe.Time_Seconds) + " seconds";
+  }
+  return {};
 }
 
 /// Built as the receiving level builds it, but from generators of its own, so that the main
@@ -107,10 +98,9 @@ std::string SharedPuzzleCheck::Problem(const RadaLinkData& link) {
   const PuzzleParameters recipe = PuzzleParameters::FromText(signature);
   // What this game writes reads back the same; anything else was not written by it.
   if (recipe.ToString() != signature) return "its puzzle is not written as this game writes it";
-  if (recipe.GridSize < 0 || recipe.GridSize > kMaxGridSize) return "its grid is too large";
   if (!HasDirection(recipe.Puzzle_Diff)) return "its puzzle allows no direction";
-  auto problem = recipe.Words.empty() ? AmountProblem(recipe) : OwnWordsProblem(recipe);
-  if (!problem.empty()) return problem;
+  if (auto problem = WordsProblem(recipe); !problem.empty()) return problem;
+  if (auto problem = TimeProblem(recipe); !problem.empty()) return problem;
   return ResultProblem(recipe);
 }
 

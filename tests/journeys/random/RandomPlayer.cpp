@@ -10,13 +10,9 @@
 #include <utility>
 
 #include "GameFlow/RadaLink/RadaLinkData.h"
-#include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "core/Profile/Profile.h"
-#include "core/Saves/CipherSettings.h"
-#include "core/Saves/Rijndael.h"
+#include "engine/base/Utf8.h"
 #include "journeys/Board.h"
-#include "platform/Uri.h"
-#include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 #include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 
@@ -79,14 +75,6 @@ constexpr std::array kBadPayloads = {
     R"({"senderUsername": "Ana", "puzzleSignature": "", "originalTime": -5})",
     R"({"puzzleSignature": "0;0;0;0;0", "originalTime": 99999999999})"};
 
-std::string LinkCarrying(std::string_view payload) {
-  using game::DynamicLinksZelkor::DynamicLinksZelkorManager;
-  const auto bytes = game::Rijndael::Encrypt(payload, game::CipherSettings::Require().Password);
-  return std::string(DynamicLinksZelkorManager::CONTENT_LINK_URL_DOMAIN) + "?" +
-         game::RadaLinkManager::PREFIX + "=" +
-         platform::Uri::Escape(DynamicLinksZelkorManager::Code(bytes.value_or("")));
-}
-
 /// The balances of the saved profile, by name.
 std::vector<std::pair<std::string, std::int64_t>> Balances(const engine::Json& profile) {
   std::vector<std::pair<std::string, std::int64_t>> balances;
@@ -108,7 +96,7 @@ std::string SharedGameLink(const std::string& sender, const std::vector<std::str
   game::PuzzleParameters recipe = difficulty->SendGameParameters;
   recipe.Words = words;
   std::size_t longest = 0;
-  for (const auto& word : words) longest = std::max(longest, word.size());
+  for (const auto& word : words) longest = std::max(longest, engine::utf8::Length(word));
   recipe.GridSize = static_cast<int>(longest);
   recipe.SetLanguage(language);
   recipe.SetSeed(seed);

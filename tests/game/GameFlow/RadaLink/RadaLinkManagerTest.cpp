@@ -5,8 +5,10 @@
 #include "GameFlow/RadaLink/SharedPuzzleCheck.h"
 #include "engine/base/Random.h"
 #include "engine/objects/World.h"
+#include "game/RecordingNotices.h"
 #include "game/services/DynamicLinks/SharedLinksTest.h"
 #include "gameplay/Session/LevelSession.h"
+#include "ui/Localization/Localization.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace game {
@@ -44,15 +46,17 @@ TEST_F(RadaLinkManagerTest, WhatTheSenderMakesOpensAsTheSamePuzzle) {
 
 TEST_F(RadaLinkManagerTest, EverySizeOfPuzzleThatTheSenderAllowsPasses) {
   const std::vector<std::vector<std::string>> lists = {
-      {"AB", "CD"},
+      {"ABC", "DE"},
       {"ÑANDÚ", "ÇA", "ÊTRE", "ÜBER"},
       {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZABCDEFGHIJ", "KLMNOPQRSTUV", "WXYZABCDEFGH",
        "IJKLMNOPQRST", "UVWXYZABCDEF", "GHIJKLMNOPQR"}};
   for (const auto& words : lists) {
     EXPECT_EQ(SharedPuzzleCheck::Problem({"B", SentSignature(words)}), "") << words[0];
   }
-  // A recipe that draws its words from the database, with word lengths of its own.
-  EXPECT_EQ(SharedPuzzleCheck::Problem({"B", "SEND|6|8|1|111111|EN|5|300|1[4|5]"}), "");
+  // A timed game, with as long as the level's clock can show.
+  std::string timed = SentSignature({"CASA", "PERRO"});
+  timed.replace(timed.find("|300|"), 5, "|999|");
+  EXPECT_EQ(SharedPuzzleCheck::Problem({"B", "t?" + timed}), "");
 }
 
 TEST_F(RadaLinkManagerTest, AForgedLinkIsDroppedAtOnceAndTouchesNothing) {
@@ -79,20 +83,28 @@ TEST_F(RadaLinkManagerTest, AForgedLinkIsDroppedAtOnceAndTouchesNothing) {
       {"a Cyrillic letter", sentWith("CASA", "КОТ")},
       {"every word hidden", sentWith("|5|0|", "|5|2|")},
       {"a number written otherwise", sentWith("|5|0|", "|05|0|")},
-      {"huge count", sentWith("CASA,PERRO", "2000000")},
-      {"count of 41", sentWith("CASA,PERRO", "41")},
-      {"hidden above 40", sentWith("CASA,PERRO|5|0|", "10|5|41|")},
-      {"unknown language", sentWith("CASA,PERRO|5|0|111111|EN|", "10|5|0|111111|XX|")},
-      {"infinite chance", sentWith("CASA,PERRO", "10", "1e40[4|5]")},
-      {"a chance of nothing", sentWith("CASA,PERRO", "10", "0[4|5]")},
-      {"a recipe that places no listed word", sentWith("CASA,PERRO", "10", "1[30]")},
+      {"a grid larger than the longest word", sentWith("|5|0|", "|12|0|")},
+      {"a grid smaller than the longest word", sentWith("|5|0|", "|4|0|")},
+      {"a word twice", sentWith("CASA,PERRO", "CASA,CASA")},
+      {"a word in lower case", sentWith("CASA", "casa")},
+      {"words that fill their grid", sentWith("CASA,PERRO|5|", "AB,CD|2|")},
+      {"forty words from the database", sentWith("CASA,PERRO", "40")},
+      {"a few words from the database", sentWith("CASA,PERRO", "4")},
+      {"database words of given lengths", sentWith("CASA,PERRO", "10", "1[4|5]")},
+      {"no time", sentWith("|300|", "|0|")},
+      {"a time before the start", sentWith("|300|", "|-5|")},
+      {"more time than the clock shows", sentWith("|300|", "|1000|")},
+      {"the largest time", sentWith("|300|", "|2147483647|")},
+      {"a timed game of no time", sentWith("SEND|CASA,PERRO|5|0|111111|EN|1234|300|",
+                                           "t?SEND|CASA,PERRO|5|0|111111|EN|1234|0|")},
+      {"a mode of no game", sentWith("SEND|", "x?SEND|")},
       {"too long", sentWith("CASA", std::string(1100, 'A'))},
   };
   // The running level's sequence must go on as if nothing had come.
   engine::Random expected = engine::Random::Shared();
   for (const auto& [why, payload] : forged) {
     Receive(LinkCarrying(payload));
-    EXPECT_THAT(delivered, IsEmpty()) << why;
+    EXPECT_THAT(Senders(std::exchange(delivered, {})), IsEmpty()) << why;
     EXPECT_FALSE(RadaLinkManager::isSplashLinkBeingDelayed()) << why;
     TakeLog();
   }
@@ -103,6 +115,20 @@ TEST_F(RadaLinkManagerTest, AForgedLinkIsDroppedAtOnceAndTouchesNothing) {
   EXPECT_THAT(delivered, IsEmpty());
   TakeLog();
   EXPECT_EQ(engine::Random::Shared().NextBits(), expected.NextBits());
+}
+
+TEST_F(RadaLinkManagerTest, APuzzleThatThisGameCouldNotHaveSentIsToldToThePlayer) {
+  auto& notices = platform::Notices::Replace<RecordingNotices>();
+  const std::vector<std::string> told = {Localization::Translate("<RECEIVED_GAME_INVALID>")};
+  Receive(LinkCarrying(
+      R"({"senderUsername":"X","puzzleSignature":"SEND|40|12|0|11111111|EN|5|300|"})"));
+  TakeLog();
+  EXPECT_EQ(notices.toasts, told);
+  // A text that is no link of ours says nothing, and a good puzzle simply opens.
+  Receive(LinkCarrying("not JSON"));
+  Receive(Link("Ana"));
+  EXPECT_EQ(notices.toasts, told);
+  EXPECT_THAT(Senders(delivered), ElementsAre("Ana"));
 }
 
 TEST_F(RadaLinkManagerTest, ALinkWaitsForAnOpenPopUpWhichItCloses) {

@@ -6,6 +6,7 @@
 #include "GameFlow/RadaLink/RadaLinkManager.h"
 #include "core/Saves/CipherSettings.h"
 #include "core/Saves/Rijndael.h"
+#include "engine/base/Utf8.h"
 #include "engine/scenes/Resources.h"
 #include "platform/LinkInbox.h"
 #include "platform/Uri.h"
@@ -42,7 +43,10 @@ SharedLinksTest::SharedLinksTest() {
 std::string SharedLinksTest::SentSignature(const std::vector<std::string>& words, int seed) {
   PuzzleParameters recipe = RemoteConfigManager::GameModes_Difficulty()->SendGameParameters;
   recipe.Words = words;
-  recipe.GridSize = static_cast<int>(std::ranges::max(words, {}, &std::string::size).size());
+  // Sized in letters, not bytes, as the send screen sizes it.
+  std::size_t longest = 0;
+  for (const std::string& word : words) longest = std::max(longest, engine::utf8::Length(word));
+  recipe.GridSize = static_cast<int>(longest);
   recipe.SetLanguage("EN");
   recipe.SetSeed(seed);
   return recipe.ToString();
