@@ -68,7 +68,7 @@ std::string SettingsPanelController::GetLanguageString(Language language) {
     case Romanian:
       return "LIMBA ROMANA";
     case Russian:
-      return "русский";
+      return "РУССКИЙ";
     case Spanish:
       return "ESPAÑOL";
     case Swedish:
