@@ -68,7 +68,7 @@ std::string SettingsPanelController::GetLanguageString(Language language) {
     case Romanian:
       return "LIMBA ROMANA";
     case Russian:
-      return "РУССКИЙ";
+      return "русский";
     case Spanish:
       return "ESPAÑOL";
     case Swedish:
