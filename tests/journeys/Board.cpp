@@ -5,14 +5,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "GameFlow/GameFlow_Template.h"
 #include "GameFlow/RadaLink/RadaLinkManager.h"
+#include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "core/Saves/CipherSettings.h"
 #include "core/Saves/Rijndael.h"
 #include "engine/base/Utf8.h"
@@ -20,6 +19,8 @@
 #include "platform/ShareSheet.h"
 #include "platform/Uri.h"
 #include "services/DynamicLinks/DynamicLinksZelkorManager.h"
+#include "support/Eventually.h"
+#include "ui/PopUps/PopUp_Template.h"
 
 namespace journeys {
 namespace {
@@ -220,11 +221,16 @@ std::string SendWords(driver::Player& player, const std::vector<std::string>& wo
   }
   player.TapButton("RadaLinkPopUp/SafeArea/Card/Send");
   // The search runs on its own thread in real time, and gives up after three seconds of frames:
-  // these pass slowly enough for it to end first.
-  for (int i = 0; i < 200 && sheet.requests.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    player.Run(1.0 / 60);
-  }
+  // none passes until it has ended.
+  const auto* popUp =
+      game::PopUp_Template::GetAdvancedPopUp("RadaLinkPopUp")->As<game::RadaLinkPopUp>();
+  EXPECT_TRUE(support::Eventually(
+      [popUp] {
+        const game::RadaLinkSearch* search = popUp->CurrentSearch();
+        return !search || search->Status() != game::checkStatusEnum::running;
+      },
+      "the send screen's search ends"));
+  for (int i = 0; i < 60 && sheet.requests.empty(); ++i) player.Run(1.0 / 60);
   EXPECT_EQ(sheet.requests.size(), 1);
   if (sheet.requests.empty()) return {};
   const std::string& text = sheet.requests.front().text;

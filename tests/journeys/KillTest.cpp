@@ -220,15 +220,19 @@ TEST_F(KillTest, NoSavedWinOrCoinIsLostAndNothingIsPaidTwice) {
       PlayUntilKilled(childSeed, pipeEnds[1]);
     }
     close(pipeEnds[1]);
+    // Into play, the kill waits until the launch has checked what it loaded, or has ended.
+    bool answered = true;
     if (!early) {
       pollfd ready{.fd = pipeEnds[0], .events = POLLIN, .revents = 0};
-      poll(&ready, 1, 60'000);
+      answered = poll(&ready, 1, 60'000) == 1;
     }
+    // Then it comes at a moment drawn in real time, which is what the test is about.
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     close(pipeEnds[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(answered) << "within a minute, the launch neither checked its profile nor ended";
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
       ++(early ? duringLoading : duringPlay);
       continue;

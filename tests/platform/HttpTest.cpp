@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <thread>
 
 #include "platform/Device.h"
 #include "platform/Http.h"
+#include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 
 namespace platform {
@@ -30,8 +30,9 @@ LoopbackServer::Reply RedirectTo(const std::string& location) {
   return {.status = 302, .headers = {"Location: " + location, "Left-Behind: yes"}, .body = "moved"};
 }
 
-void WaitForRequests(const LoopbackServer& server, std::size_t count) {
-  while (server.Requests().size() < count) std::this_thread::sleep_for(1ms);
+testing::AssertionResult Reached(const LoopbackServer& server, std::size_t count) {
+  return support::Eventually([&] { return server.Requests().size() >= count; },
+                             "the server has its requests");
 }
 
 TEST(HttpTest, TheResponseIsThatAtTheEndOfTheRedirects) {
@@ -89,10 +90,11 @@ TEST(HttpTest, ASilentServerHoldsUpNeitherTheCallerNorOtherRequests) {
   const LoopbackServer server({{"/silent", {.silent = true}}, {"/", {}}});
   {
     const HttpRequest waiting(server.Url("/silent"), {.time = kForever});
-    WaitForRequests(server, 1);
+    ASSERT_TRUE(Reached(server, 1));
     const HttpRequest answered(server.Url("/"));
     const HttpRequest limited(server.Url("/silent"), {.time = 20ms});
-    while (!answered.Done() || !limited.Done()) Http::Current().WaitUntilIdle(1ms);
+    ASSERT_TRUE(support::Eventually([&] { return answered.Done() && limited.Done(); },
+                                    "the answered and the limited requests end"));
     EXPECT_TRUE(answered.Response().Succeeded());
     EXPECT_THAT(limited.Response().error, HasSubstr("Timeout"));
     EXPECT_FALSE(waiting.Done());
@@ -105,7 +107,7 @@ TEST(HttpTest, AProgramCanEndWithARequestUnderWay) {
   const LoopbackServer server({{"/silent", {.silent = true}}});
   const auto leave = [&] {
     const HttpRequest neverDestroyed(server.Url("/silent"), {.time = kForever});
-    WaitForRequests(server, 1);
+    ASSERT_TRUE(Reached(server, 1));
     std::exit(EXIT_SUCCESS);
   };
   EXPECT_EXIT(leave(), testing::ExitedWithCode(EXIT_SUCCESS), "");

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
 #include "engine/base/Files.h"
 #include "platform/Opener.h"
 #include "support/EngineTest.h"
+#include "support/Eventually.h"
 
 namespace platform {
 namespace {
@@ -33,19 +33,16 @@ class OpenerTest : public support::EngineTest {
                     fs::perms::owner_all);
   }
 
-  static std::ptrdiff_t ThreadCount() {
-    return std::distance(fs::directory_iterator("/proc/self/task"), {});
-  }
-
   /// Until the opener's thread has ended and what it had to say has been heard.
   void Finish() {
-    while (ThreadCount() > idleThreads_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(support::Eventually([this] { return support::ThreadCount() <= idleThreads_; },
+                                    "the opener's thread ends"));
     RunFrames();
   }
 
  private:
   support::TempFolder bin_;
-  std::ptrdiff_t idleThreads_ = ThreadCount();
+  std::ptrdiff_t idleThreads_ = support::IdleThreadCount();
 };
 
 TEST_F(OpenerTest, OnlyWebAndStoreAddressesAreOpened) {

@@ -25,3 +25,15 @@ eventually() {
 
 # Waits until a line of out.log matches a pattern.
 await() { eventually grep -qx -- "$1" out.log; }
+
+# pixel X Y: the colour of a pixel of $window as RRGGBB, read back from the end of the file of a
+# display started with -fbdir . and a screen of $width by $height.
+pixel() {
+  local X Y blue green red
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep '^[XY]=')"
+  local at=$(($(stat -c %s Xvfb_screen0) - 4 * ((height - Y - $2) * width - X - $1)))
+  read -r blue green red < <(od -An -tx1 -j "$at" -N 3 Xvfb_screen0)
+  echo "$red$green$blue"
+}
+# shows X Y RRGGBB
+shows() { [[ $(pixel "$1" "$2") == "$3" ]]; }

@@ -20,20 +20,24 @@ printf 'run 2\ntap %s\nrun 3\nquit\n' "$yes" | ask >/dev/null
 board=$(printf 'run 3\nlook\n' | ask | tail -n 1)
 [[ $(jq -r .playable <<<"$board") == true ]] || fail "no board: $board"
 
-# Each listed word's first and last cells, as X1 Y1 X2 Y2, found along the eight directions.
+# Each listed word's first and last cells, as X1 Y1 X2 Y2, found along the eight directions, and then
+# a point just before its entry in the list, on the card's white until the word is found.
 drags=$(jq -r "
   (.cells | map({key: \"\(.x),\(.y)\", value: .}) | from_entries) as \$grid
-  | .words[] | (.text | split(\"\")) as \$letters | (\$letters | length - 1) as \$n
+  | (.texts | map(select(.path | contains(\"WordList\")) | {key: .text, value: .rect})
+    | from_entries) as \$entries
+  | .words[] | .text as \$word | (.text | split(\"\")) as \$letters | (\$letters | length - 1) as \$n
   | first(\$grid[] as \$c | (-1, 0, 1) as \$dx | (-1, 0, 1) as \$dy
       | select(\$dx != 0 or \$dy != 0)
       | select(all(range(\$n + 1) as \$i
           | \$grid[\"\(\$c.x + \$dx * \$i),\(\$c.y + \$dy * \$i)\"].letter == \$letters[\$i]; .))
       | [\$c, \$grid[\"\(\$c.x + \$dx * \$n),\(\$c.y + \$dy * \$n)\"]])
-  | map(.rect | $centre) | join(\" \")" <<<"$board")
+  | map(.rect | $centre) + [\$entries[\$word] | \"\(.[0] - 6) \(.[1] + .[3] / 2 | floor)\"]
+  | join(\" \")" <<<"$board")
 [[ $(wc -l <<<"$drags") == $(jq '.words | length' <<<"$board") ]] || fail "unsolved: $board"
 
 width=1400 height=1100
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 3>out.log 2>xvfb.log &
+Xvfb -displayfd 3 -fbdir . -screen 0 ${width}x${height}x24 3>out.log 2>xvfb.log &
 await '[0-9]\+'
 export DISPLAY=:$(<out.log) SDL_RENDER_DRIVER=$2 LC_ALL=C.UTF-8
 # The display's own libraries leave memory behind.
@@ -43,19 +47,32 @@ export ASAN_OPTIONS=detect_leaks=0
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Word Search$')
 xdotool windowfocus --sync "$window"
-# The splash, and the board's cells coming in.
-sleep 6
 point() { xdotool mousemove --window "$window" "$1" "$2"; }
-while read -r x1 y1 x2 y2; do
-  point "$x1" "$y1" && xdotool mousedown 1
+drag() {
+  point "$1" "$2" && xdotool mousedown 1
   for step in 1 2 3 4; do
-    point $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
+    point $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))
     sleep 0.05
   done
   xdotool mouseup 1
-  sleep 0.5
+}
+# The board has come in once the list's card is white: the splash and the way in are not.
+read -r _ _ _ _ x y <<<"$drags"
+eventually shows "$x" "$y" ffffff
+# A drag is tried again until its word is marked found: one that comes before the board takes
+# drags does nothing.
+while read -r x1 y1 x2 y2 x y; do
+  for _ in {1..20}; do
+    drag "$x1" "$y1" "$x2" "$y2"
+    for _ in {1..30}; do
+      shows "$x" "$y" ffffff || continue 3
+      sleep 0.1
+    done
+  done
+  fail "the board never took the drag $x1 $y1 $x2 $y2"
 done <<<"$drags"
-sleep 2
+# The win's pop-up and its gold button come once the level is won.
+eventually shows 100 705 ffc53d
 kill -TERM "$game"
 wait "$game" || fail "it ended with $?"
 ! grep wordsearch: errors.log || fail "it logged a problem"

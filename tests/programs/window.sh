@@ -20,14 +20,6 @@ open() {
 }
 point() { xdotool mousemove --window "$window" "$1" "$2"; }
 click() { point "$1" "$2" && xdotool click 1; }
-# shows X Y RRGGBB: reads a pixel of the window back from the end of the display's file.
-shows() {
-  local X Y blue green red
-  eval "$(xdotool getwindowgeometry --shell "$window" | grep '^[XY]=')"
-  local at=$(($(stat -c %s Xvfb_screen0) - 4 * ((height - Y - $2) * width - X - $1)))
-  read -r blue green red < <(od -An -tx1 -j "$at" -N 3 Xvfb_screen0)
-  [[ $red$green$blue == "$3" ]]
-}
 ends() {
   await quit
   wait "$game" || fail "it ended with $?"

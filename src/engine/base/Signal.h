@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Handle.h"
@@ -50,9 +51,11 @@ class Signal {
   using Callback = std::function<void(Args...)>;
 
   Signal() = default;
-  Signal(const Signal& other) : listeners_(other.listeners_.load()) {}
+  Signal(const Signal& other) : listeners_(other.Snapshot()) {}
   Signal& operator=(const Signal& other) {
-    listeners_ = other.listeners_.load();
+    auto list = other.Snapshot();
+    const std::scoped_lock lock(mutex_);
+    listeners_ = std::move(list);
     return *this;
   }
 
@@ -83,15 +86,18 @@ class Signal {
       std::erase_if(list, [&](const Listener& each) { return each.identity.OwnedBy(owner); });
     });
   }
-  void Clear() { listeners_ = std::shared_ptr<const List>(); }
+  void Clear() {
+    const std::scoped_lock lock(mutex_);
+    listeners_.reset();
+  }
 
   bool Empty() const {
-    const auto list = listeners_.load();
+    const auto list = Snapshot();
     return !list || std::ranges::none_of(*list, &ListenerIdentity::Alive, &Listener::identity);
   }
 
   void Emit(Args... args) const {
-    const auto snapshot = listeners_.load();
+    const auto snapshot = Snapshot();
     if (!snapshot) return;
     for (const Listener& listener : *snapshot) {
       if (listener.identity.Alive()) (*listener.callback)(args...);
@@ -101,7 +107,10 @@ class Signal {
   /// Empties the list and then calls what it held, so a listener added meanwhile is kept.
   void EmitOnce(Args... args) {
     Signal taken;
-    taken.listeners_ = listeners_.exchange(nullptr);
+    {
+      const std::scoped_lock lock(mutex_);
+      taken.listeners_ = std::exchange(listeners_, nullptr);
+    }
     taken.Emit(args...);
   }
 
@@ -126,18 +135,26 @@ class Signal {
     });
   }
 
-  /// Swaps in an edited copy of the list, without the listeners whose owners have died.
-  void Change(const std::function<void(List&)>& edit) {
-    auto current = listeners_.load();
-    std::shared_ptr<List> changed;
-    do {
-      changed = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-      std::erase_if(*changed, [](const Listener& each) { return !each.identity.Alive(); });
-      edit(*changed);
-    } while (!listeners_.compare_exchange_weak(current, changed));
+  /// The list as it is now, which no change touches: a change replaces the list.
+  std::shared_ptr<const List> Snapshot() const {
+    const std::scoped_lock lock(mutex_);
+    return listeners_;
   }
 
-  std::atomic<std::shared_ptr<const List>> listeners_;
+  /// Swaps in an edited copy of the list, without the listeners whose owners have died.
+  void Change(const std::function<void(List&)>& edit) {
+    const std::scoped_lock lock(mutex_);
+    auto changed = listeners_ ? std::make_shared<List>(*listeners_) : std::make_shared<List>();
+    std::erase_if(*changed, [](const Listener& each) { return !each.identity.Alive(); });
+    edit(*changed);
+    listeners_ = std::move(changed);
+  }
+
+  // Held only to read or replace the pointer, never while a listener runs. An atomic shared
+  // pointer would do without it, but the standard library that we build with reads its pointer
+  // unordered with a later store.
+  mutable std::mutex mutex_;
+  std::shared_ptr<const List> listeners_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <mutex>
-#include <thread>
 
 #include "engine/base/MainThread.h"
 #include "engine/graphics/Placing.h"
@@ -13,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/Takeover.h"
 #include "support/EngineTest.h"
+#include "support/Eventually.h"
 
 namespace platform {
 namespace {
@@ -26,16 +26,13 @@ std::vector<std::string> heard;
 /// Of the ad's callbacks.
 int heardOnMain = 0;
 
-void Hear(std::string what) {
+void Hear(std::string what, bool ad = false) {
   const std::scoped_lock lock(heardMutex);
   heard.push_back(std::move(what));
+  if (ad) heardOnMain += engine::MainThread::IsCurrent();
 }
 
-void HearAd(std::string what) {
-  Hear(std::move(what));
-  const std::scoped_lock lock(heardMutex);
-  heardOnMain += engine::MainThread::IsCurrent();
-}
+void HearAd(std::string what) { Hear(std::move(what), true); }
 
 /// Writes down how the game is told of the focus and the pause.
 class GameSide : public engine::Component {
@@ -95,13 +92,12 @@ class AdMediationTest : public support::EngineTest {
 
   /// Waits, in real time, for callbacks from another thread.
   static std::vector<std::string> Await(std::size_t count) {
-    for (int i = 0; i < 500; ++i) {
-      {
-        const std::scoped_lock lock(heardMutex);
-        if (heard.size() >= count) break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(support::Eventually(
+        [count] {
+          const std::scoped_lock lock(heardMutex);
+          return heard.size() >= count;
+        },
+        "the worker's callbacks come"));
     return Take();
   }
 
@@ -253,6 +249,7 @@ TEST_F(AdMediationTest, OnAWorkerEveryCallbackComesFromAnotherThread) {
   // The game's side hears on the main thread; the ad's callbacks come whenever.
   EXPECT_THAT(Await(7), testing::UnorderedElementsAre("no focus", "paused", "displayed", "revenue",
                                                       "hidden", "resumed", "focus"));
+  const std::scoped_lock lock(heardMutex);
   EXPECT_EQ(heardOnMain, 0);
 }
 

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "platform/Device.h"
 #include "platform/LocalNotifications.h"
+#include "support/Eventually.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -125,10 +125,8 @@ TEST_F(LocalNotificationsTest, TheKeptTextsReachTheDesktopAsTheyAreWithNoShell) 
   EXPECT_FALSE(phone->LastClicked());
   phone->OnBackground();
   phone->Poll();
-  for (int tries = 0; tries < 500 && !std::filesystem::exists(noted); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_TRUE(std::filesystem::exists(noted));
+  ASSERT_TRUE(support::Eventually([&] { return std::filesystem::exists(noted); },
+                                  "the desktop program notes its arguments"));
   std::ifstream file(noted);
   std::vector<std::string> arguments;
   for (std::string line; std::getline(file, line);) arguments.push_back(line);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -7,13 +9,13 @@
 #include "engine/base/Maths.h"
 #include "platform/desktop/Speakers.h"
 #include "support/EngineTest.h"
+#include "support/Eventually.h"
 #include "support/Wav.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
-using namespace std::chrono_literals;
 using Samples = std::vector<std::int16_t>;
 
 constexpr int kRate = 44100;
@@ -65,38 +67,34 @@ class SpeakersTest : public support::EngineTest {
     return samples;
   }
 
-  static bool Eventually(const std::function<bool()>& holds) {
-    for (const auto end = std::chrono::steady_clock::now() + 15s; !holds();) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return true;
-  }
-
   /// Waits for a tenth of a second at that pitch. Answers its peak, or 0 if none comes.
-  double PeakOnceHeardAt(double hertz) const {
+  double PeakOnceHeardAt(double hertz) {
     double peak = 0;
-    Eventually([&] {
-      const Samples samples = Recorded();
-      if (samples.size() < 2 * kTenth) return false;
-      const Heard heard = Measure(std::span(samples).last(kTenth));
-      if (std::abs(heard.hertz - hertz) < 11) peak = heard.peak;
-      return peak > 0;
-    });
+    const bool came = support::Eventually(
+        [&] {
+          const Samples samples = Recorded();
+          if (samples.size() < 2 * kTenth) return false;
+          const Heard heard = Measure(std::span(samples).last(kTenth));
+          if (std::abs(heard.hertz - hertz) < 11) peak = heard.peak;
+          return peak > 0;
+        },
+        fmt::format("a tone of {} Hz is heard", hertz));
+    EXPECT_TRUE(came);
+    // While the device sounds, the library mixes for it on a thread of its own.
+    if (came) awakeThreads_ = support::ThreadCount();
     return peak;
   }
 
-  bool FallsAsleep() const {
-    return Eventually([&] {
-      const std::size_t before = Recorded().size();
-      std::this_thread::sleep_for(500ms);
-      return Recorded().size() == before;
-    });
+  /// Once the device sleeps, the library's mixing thread has ended, and nothing more is written.
+  testing::AssertionResult FallsAsleep() const {
+    return support::Eventually([this] { return support::ThreadCount() < awakeThreads_; },
+                               "the device falls asleep");
   }
 
   support::TempFolder folder_;
   std::filesystem::path recording_ = folder_.Path() / "recording.wav";
   std::optional<Speakers> speakers_;
+  std::ptrdiff_t awakeThreads_ = 0;
   AudioSource& source_ = Object::Create("Channel").Add<AudioSource>();
 };
 

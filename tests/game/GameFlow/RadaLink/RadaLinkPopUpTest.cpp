@@ -2,7 +2,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "GameFlow/RadaLink/RadaLinkWordSlate.h"
@@ -11,6 +10,7 @@
 #include "game/RecordingNotices.h"
 #include "platform/Device.h"
 #include "platform/ShareSheet.h"
+#include "support/Eventually.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -77,9 +77,14 @@ class RadaLinkPopUpTest : public GameTest {
   /// Frames run far faster than the worker's real time: let the search end first.
   void AwaitSearch() {
     const RadaLinkSearch* search = PopUp().CurrentSearch();
-    while (search && search->Status() == checkStatusEnum::running) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(support::Eventually(
+        [search] { return search->Status() != checkStatusEnum::running; }, "the search ends"));
+  }
+  /// Until every worker, abandoned ones too, has returned: they are the screen's only threads.
+  void AwaitWorkers() const {
+    EXPECT_TRUE(support::Eventually([this] { return support::ThreadCount() <= idleThreads; },
+                                    "every search's worker returns"));
   }
 
   /// Runs that wait until they are let go, and note the words that they were given.
@@ -87,7 +92,7 @@ class RadaLinkPopUpTest : public GameTest {
     return [this, answer](const PuzzleParameters& recipe) {
       std::unique_lock lock(mutex);
       searched.push_back(recipe.Words);
-      changed.wait(lock, [this] { return released; });
+      changed.wait_for(lock, support::kPatience, [this] { return released; });
       return answer;
     };
   }
@@ -105,6 +110,7 @@ class RadaLinkPopUpTest : public GameTest {
   std::condition_variable changed;
   bool released = false;
   std::vector<std::vector<std::string>> searched;
+  const std::ptrdiff_t idleThreads = support::IdleThreadCount();
 };
 
 TEST_F(RadaLinkPopUpTest, WordsAreCheckedAsTheyAreConfirmed) {
@@ -211,8 +217,10 @@ TEST_F(RadaLinkPopUpTest, OfTwoQuickSendsOnlyTheSecondIsSearchedAndSent) {
   RunSeconds(0.5);
   // Offline, the one send that went out fails at the link service.
   EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_NET_ERROR>")));
-  ASSERT_FALSE(searched.empty());
-  EXPECT_THAT(searched.back(), ElementsAre("HOUSE", "GARDEN"));
+  // The first search may have begun a run before it was abandoned, and ended it at any time.
+  AwaitWorkers();
+  const std::lock_guard lock(mutex);
+  EXPECT_THAT(searched, testing::Contains(ElementsAre("HOUSE", "GARDEN")));
   EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
 }
 
@@ -227,6 +235,7 @@ TEST_F(RadaLinkPopUpTest, ASearchOverTheTimeLimitIsAbandonedAndNeverReports) {
   EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_PUZZLE_INVALID>")));
   // Its run now succeeds, too late to count.
   Release();
+  AwaitWorkers();
   RunSeconds(1);
   EXPECT_THAT(TakeToasts(), IsEmpty());
   EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);

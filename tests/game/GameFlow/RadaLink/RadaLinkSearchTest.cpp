@@ -1,19 +1,20 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
+#include "support/Eventually.h"
 
 namespace game {
 namespace {
-
-using namespace std::chrono_literals;
 
 PuzzleParameters Recipe(std::vector<std::string> words, int size) {
   PuzzleParameters recipe;
@@ -28,24 +29,25 @@ PuzzleParameters Recipe(std::vector<std::string> words, int size) {
 }
 
 checkStatusEnum WaitForEnd(const RadaLinkSearch& search) {
-  for (int i = 0; i < 2000 && search.Status() == checkStatusEnum::running; ++i) {
-    std::this_thread::sleep_for(1ms);
-  }
+  EXPECT_TRUE(support::Eventually([&] { return search.Status() != checkStatusEnum::running; },
+                                  "the search ends"));
   return search.Status();
 }
 
-/// A run that stays inside until it is let go.
+/// A run that stays inside until it is let go, or until a test that forgot to has failed.
 struct Gate {
   std::mutex mutex;
   std::condition_variable changed;
   bool open = false;
   std::atomic<int> entered{0};
+  std::atomic<int> left{0};
 
   RadaLinkSearch::Run Run(std::optional<int> answer) {
     return [this, answer](const PuzzleParameters&) {
       ++entered;
       std::unique_lock lock(mutex);
-      changed.wait(lock, [this] { return open; });
+      changed.wait_for(lock, support::kPatience, [this] { return open; });
+      ++left;
       return answer;
     };
   }
@@ -54,7 +56,20 @@ struct Gate {
     open = true;
     changed.notify_all();
   }
+  testing::AssertionResult AwaitEntry() const {
+    return support::Eventually([this] { return entered > 0; }, "the run begins");
+  }
 };
+
+/// Whether a thread of this process sleeps in the kernel, as one does that waits for another.
+bool Sleeping(pid_t thread) {
+  std::ifstream stat(fmt::format("/proc/self/task/{}/stat", thread));
+  std::string line;
+  std::getline(stat, line);
+  // The state follows the name, which is in parentheses and may hold anything.
+  const auto end = line.rfind(')');
+  return end != std::string::npos && line.substr(end + 1, 3) == " S ";
+}
 
 TEST(RadaLinkSearchTest, FindsASeedWhoseGridHoldsEveryWordOnAnotherThreadToo) {
   const PuzzleParameters recipe = Recipe({"HOUSE", "TREE", "SUN"}, 5);
@@ -94,24 +109,28 @@ TEST(RadaLinkSearchTest, AnExceptionOnTheWorkerEndsTheSearchAsInvalid) {
 TEST(RadaLinkSearchTest, AnAbandonedSearchNeverReportsEvenWhenItsRunSucceeds) {
   Gate gate;
   auto search = std::make_unique<RadaLinkSearch>(Recipe({"AB", "CD"}, 3), gate.Run(7));
-  while (gate.entered == 0) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(gate.AwaitEntry());
   search->Abandon();
   gate.Open();
-  while (!search->Finished()) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(support::Eventually([&] { return search->Finished(); }, "the worker returns"));
   EXPECT_EQ(search->Status(), checkStatusEnum::running);
   EXPECT_EQ(gate.entered, 1) << "the worker stops at the next run";
-  search.reset();
 }
 
 TEST(RadaLinkSearchTest, DestroyingASearchStopsAndJoinsItsWorker) {
   Gate gate;
   std::optional<RadaLinkSearch> search(std::in_place, Recipe({"AB", "CD"}, 3), gate.Run(7));
-  while (gate.entered == 0) std::this_thread::sleep_for(1ms);
-  std::thread opener([&] {
-    std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(gate.AwaitEntry());
+  std::atomic<bool> destroying = false;
+  // The run is let go only once the destructor waits for it.
+  std::thread opener([&, main = gettid()] {
+    EXPECT_TRUE(
+        support::Eventually([&] { return destroying && Sleeping(main); }, "the destructor waits"));
     gate.Open();
   });
-  search.reset();  // waits for the run in progress, and no thread is left behind
+  destroying = true;
+  search.reset();
+  EXPECT_EQ(gate.left, 1) << "the run in progress ended first";
   EXPECT_EQ(gate.entered, 1);
   opener.join();
 }
