@@ -94,6 +94,14 @@ TEST_F(LaunchTest, TheGameLearnsItsDeviceAndLinks) {
 
 // Every module that is to start reports ready, and a start that goes as it should logs nothing at
 // all: neither a new player's first, nor a returning player's after a won level.
+// Back, pressed while the game starts, says nothing of the pop-ups that are not there yet.
+TEST_F(LaunchTest, BackWhileTheGameStartsLogsNothing) {
+  Launch([](Player& player) {
+    for (int i = 0; i < 20 && !game::ZelkorController::AllZelkorsFinished; ++i) player.Back();
+    EXPECT_FALSE(player.HasQuit());
+  });
+}
+
 TEST_F(LaunchTest, EveryModuleStartsAndNothingIsLogged) {
   using game::ZelkorController;
   const auto startedCleanly = [](Player& player) {
