@@ -87,7 +87,8 @@ void GameFlow_Template::SaveAndQuit() {
 
 void GameFlow_Template::OnUpdate() {
   if (NoAndroidBack || !engine::Input::BackPressed()) return;
-  OnAndroidBackButtonPress.Emit(PopUp_Template::IsAnyPopUpActive());
+  // Back can come while the game starts, before the pop-ups are there: then none is open.
+  OnAndroidBackButtonPress.Emit(PopUp_Template::i() && PopUp_Template::IsAnyPopUpActive());
 }
 
 void GameFlow_Template::OnPauseChanged(bool paused) {

@@ -87,15 +87,9 @@ std::vector<Spotted> FindWords(const driver::View& view) {
   return spotted;
 }
 
-driver::View AwaitPlayable(driver::Player& player, double seconds,
-                           std::vector<std::string>* problems) {
+driver::View AwaitPlayable(driver::Player& player, double seconds) {
   for (double waited = 0; waited < seconds; waited += 0.1) {
     driver::View view = player.Look();
-    if (problems) {
-      problems->insert(problems->end(), view.problems.begin(), view.problems.end());
-    } else {
-      EXPECT_THAT(view.problems, testing::IsEmpty());
-    }
     if (view.playable) return view;
     player.Run(0.1);
   }
@@ -104,7 +98,7 @@ driver::View AwaitPlayable(driver::Player& player, double seconds,
                                        view.scene, fmt::join(view.popups, ", ")));
 }
 
-driver::View AnswerTheFirstQuestion(driver::Player& player, std::vector<std::string>* problems) {
+driver::View AnswerTheFirstQuestion(driver::Player& player) {
   for (int i = 0; i < 100 && player.Look().FindButton("YesNoPanel/Yes") == nullptr; ++i) {
     player.Run(0.1);
   }
@@ -112,7 +106,7 @@ driver::View AnswerTheFirstQuestion(driver::Player& player, std::vector<std::str
   // The question takes a tap once it has come in.
   player.Run(1);
   player.TapButton("YesNoPanel/Yes");
-  return AwaitPlayable(player, 10, problems);
+  return AwaitPlayable(player);
 }
 
 void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double seconds) {
@@ -153,8 +147,8 @@ std::vector<std::string> Found(const driver::View& view) {
   return found;
 }
 
-void FindEveryWord(driver::Player& player, std::vector<std::string>* problems) {
-  const driver::View view = AwaitPlayable(player, 10, problems);
+void FindEveryWord(driver::Player& player) {
+  const driver::View view = AwaitPlayable(player);
   const auto words = FindWords(view);
   const auto unfound = std::count_if(view.words.begin(), view.words.end(),
                                      [](const auto& word) { return !word.found; });
@@ -172,11 +166,11 @@ void FindEveryWord(driver::Player& player, std::vector<std::string>* problems) {
   for (int i = 0; i < 50 && player.Look().popups.empty(); ++i) player.Run(0.1);
 }
 
-driver::View ReachTheBoard(driver::Player& player, std::vector<std::string>* problems) {
+driver::View ReachTheBoard(driver::Player& player) {
   // A first start asks its question; a later one goes back to the level, or opens on the menu.
   for (int i = 0; i < 100; ++i) {
     const driver::View view = player.Look();
-    if (view.FindButton("YesNoPanel/Yes")) return AnswerTheFirstQuestion(player, problems);
+    if (view.FindButton("YesNoPanel/Yes")) return AnswerTheFirstQuestion(player);
     if (view.playable) return view;
     // A gift that comes first is taken, as a player would.
     for (const char* onward : {"Claim", "ChestPopUp/SafeArea/Chest"}) {
@@ -185,17 +179,17 @@ driver::View ReachTheBoard(driver::Player& player, std::vector<std::string>* pro
     if (view.scene == "Menu" && view.FindButton("Play")) player.TapButton("Play");
     player.Run(0.1);
   }
-  return AwaitPlayable(player, 10, problems);
+  return AwaitPlayable(player);
 }
 
-void WinALevelAndGoToTheMenu(driver::Player& player, std::vector<std::string>* problems) {
-  ReachTheBoard(player, problems);
-  FindEveryWord(player, problems);
+void WinALevelAndGoToTheMenu(driver::Player& player) {
+  ReachTheBoard(player);
+  FindEveryWord(player);
   EXPECT_THAT(player.Look().popups, testing::ElementsAre("WinPopUp"));
   // Its button answers once the pop-up has come in.
   player.Run(1);
   player.TapButton("WinPopUp/SafeArea/Card/Continue");
-  ReachTheBoard(player, problems);
+  ReachTheBoard(player);
   player.Back();
   for (int i = 0; i < 50 && player.Look().scene != "Menu"; ++i) player.Run(0.1);
   EXPECT_EQ(player.Look().scene, "Menu");

@@ -36,14 +36,11 @@ std::string Letters(const driver::View& view);
 std::vector<std::string> Found(const driver::View& view);
 
 /// Runs frames until the board takes a drag, and answers what the screen shows then; fails if it
-/// does not within `seconds`. The problems on the way fail the test too, unless `problems` gathers
-/// them.
-driver::View AwaitPlayable(driver::Player& player, double seconds = 10,
-                           std::vector<std::string>* problems = nullptr);
+/// does not within `seconds`.
+driver::View AwaitPlayable(driver::Player& player, double seconds = 10);
 
 /// Answers the first start's question about word searches with "Yes", and waits for the board.
-driver::View AnswerTheFirstQuestion(driver::Player& player,
-                                    std::vector<std::string>* problems = nullptr);
+driver::View AnswerTheFirstQuestion(driver::Player& player);
 
 /// Taps the button whose path ends so as soon as it is within reach; fails if it is not within
 /// `seconds`.
@@ -54,15 +51,15 @@ void TapWhenInReach(driver::Player& player, std::string_view pathEnd, double sec
 int CountLetters(game::LetterState state);
 
 /// Drags across every word still to find, one after another, until the win pop-up opens.
-void FindEveryWord(driver::Player& player, std::vector<std::string>* problems = nullptr);
+void FindEveryWord(driver::Player& player);
 
 /// From wherever a launch starts: waits for the level, taking a gift on the way, and answers what
 /// the screen shows then.
-driver::View ReachTheBoard(driver::Player& player, std::vector<std::string>* problems = nullptr);
+driver::View ReachTheBoard(driver::Player& player);
 
 /// From wherever a launch starts: plays a level through to its win, goes on to the next, and leaves
 /// it for the menu.
-void WinALevelAndGoToTheMenu(driver::Player& player, std::vector<std::string>* problems = nullptr);
+void WinALevelAndGoToTheMenu(driver::Player& player);
 
 /// A link that carries `payload` under the shared puzzles' prefix, ciphered as the game ciphers
 /// it: one that anyone could make. An empty payload cannot be ciphered, and gives a broken link.

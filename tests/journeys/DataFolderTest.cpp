@@ -6,11 +6,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <iterator>
 #include <map>
-#include <regex>
 
 #include "engine/base/Files.h"
 #include "journeys/Board.h"
@@ -27,19 +24,19 @@ constexpr uid_t kNobody = 65534;
 
 class DataFolderTest : public Journey {
  protected:
-  /// Wins a level and goes to the menu; every problem on the way must be of the kinds given, and
-  /// there must be one at least.
-  void PlayWithProblems(const std::regex& expected, const std::function<void()>& afterwards = {}) {
+  /// Wins a level and goes to the menu; every problem on the way must be one of those that the
+  /// saves, the log, the analytics and the hand-over of links report of the folder, and there must
+  /// be one at least.
+  void PlayWithFolderProblems(const std::function<void()>& afterwards = {}) {
+    for (const char* part : {"nothing will be saved", "Save Failed", "cannot hand links over",
+                             "cannot write", "cannot rename", "cannot open"}) {
+      problems.Allow(part);
+    }
     Launch([&](Player& player) {
-      std::vector<std::string> problems;
-      WinALevelAndGoToTheMenu(player, &problems);
+      WinALevelAndGoToTheMenu(player);
       // Quitting saves too.
       player.Quit();
-      std::ranges::copy(player.TakeProblems(), std::back_inserter(problems));
-      EXPECT_FALSE(problems.empty()) << "the game did not say that nothing is saved";
-      for (const auto& problem : problems) {
-        EXPECT_TRUE(std::regex_search(problem, expected)) << problem;
-      }
+      EXPECT_FALSE(player.Problems().empty()) << "the game did not say that nothing is saved";
       if (afterwards) afterwards();
     });
   }
@@ -111,10 +108,6 @@ class DataFolderTest : public Journey {
   }
 };
 
-// Only what the saves, the log, the analytics and the hand-over of links say of the folder.
-const std::regex kFolderProblems(
-    "nothing will be saved|Save Failed|cannot hand links over|cannot (write|rename|open)");
-
 TEST_F(DataFolderTest, AFullFolderKeepsItsSavesAndTheGameStillPlays) {
   Launch([](Player& player) { WinALevelAndGoToTheMenu(player); });
   const auto before = Saves();
@@ -129,7 +122,7 @@ TEST_F(DataFolderTest, AFullFolderKeepsItsSavesAndTheGameStillPlays) {
     limit.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   };
-  PlayWithProblems(kFolderProblems, [] {
+  PlayWithFolderProblems([] {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = limit.rlim_max;
@@ -144,7 +137,7 @@ TEST_F(DataFolderTest, AReadOnlyFolderIsPlayedWithoutSavingAndLaterSavesAgain) {
   Launch([](Player& player) { WinALevelAndGoToTheMenu(player); });
   const auto before = Saves();
   SetWritable(false);
-  PlayWithProblems(kFolderProblems);
+  PlayWithFolderProblems();
   SetWritable(true);
   EXPECT_EQ(Changed(before, Saves()), "");
   EXPECT_EQ(NextLevel(), "Level 2");
@@ -153,7 +146,7 @@ TEST_F(DataFolderTest, AReadOnlyFolderIsPlayedWithoutSavingAndLaterSavesAgain) {
 
 TEST_F(DataFolderTest, AFirstStartOnAReadOnlyFolderPlaysAsANewPlayer) {
   SetWritable(false);
-  PlayWithProblems(kFolderProblems);
+  PlayWithFolderProblems();
   EXPECT_TRUE(fs::is_empty(setup.dataFolder));
 }
 

@@ -120,6 +120,9 @@ TEST_F(GalleryTest, NoFrameRunsWhileTheWindowIsMinimised) {
 }
 
 TEST_F(GalleryTest, LookReportsEachProblemOnce) {
+  for (const char* problem : {"broken", "Page/Title", "Page/Texts/Fitted"}) {
+    problems.Expect(problem);
+  }
   Launch([](Player& player) {
     engine::World::FindNamed("Fitted")->Get<engine::Text>()->text = std::string(200, 'W');
     engine::World::FindNamed("Title")->Get<engine::Text>()->text = "字";

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/base/Files.h"
@@ -66,12 +67,37 @@ bool CloseAnyAd(driver::Player& player) {
   return true;
 }
 
+std::vector<std::string> ExpectedProblems::Unexpected(
+    const std::vector<std::string>& problems) const {
+  std::vector<std::string> unexpected;
+  for (const std::string& problem : problems) {
+    if (std::ranges::none_of(parts_, [&](const Part& part) { return Holds(problem, part); })) {
+      unexpected.push_back(problem);
+    }
+  }
+  return unexpected;
+}
+
+void ExpectedProblems::Check(const std::vector<std::string>& problems) const {
+  for (const std::string& problem : Unexpected(problems)) {
+    ADD_FAILURE() << "the game logged a problem that the test did not expect: " << problem;
+  }
+  for (const Part& part : parts_) {
+    if (part.required && std::ranges::none_of(problems, [&](const std::string& problem) {
+          return Holds(problem, part);
+        })) {
+      ADD_FAILURE() << "the game logged no problem that holds \"" << part.text << "\"";
+    }
+  }
+}
+
 void Journey::Launch(const std::function<void(driver::Player&)>& play) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) PlayAndExit(play);
 
   int status = 0;
+  problems = {};
   ASSERT_TRUE(child > 0 && waitpid(child, &status, 0) == child) << std::strerror(errno);
   ASSERT_FALSE(WIFSIGNALED(status)) << "the game died: " << strsignal(WTERMSIG(status));
   ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the launch failed; see above";
@@ -79,15 +105,21 @@ void Journey::Launch(const std::function<void(driver::Player&)>& play) {
 }
 
 void Journey::PlayAndExit(const std::function<void(driver::Player&)>& play) {
+  std::optional<driver::Player> player;
   try {
     if (beforeLaunch) beforeLaunch();
-    driver::Player player(setup);
-    play(player);
-    player.Quit();
-    EXPECT_THAT(player.TakeProblems(), testing::IsEmpty());
+    player.emplace(setup);
+    play(*player);
+    player->Quit();
     folder_.Write(kNotesFile, notes.Dump());
   } catch (...) {
     ADD_FAILURE() << engine::CurrentExceptionMessage();
+  }
+  // Also after a failure, whose cause the game may have logged.
+  if (player) {
+    player->Quit();
+    problems.Check(player->Problems());
+    player.reset();
   }
   // This ends like a program, so that leaks are found, and leaves the folder to the parent.
   std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);

@@ -117,10 +117,11 @@ std::string Fault(const Json& profile, const std::vector<Json>& loadable) {
   return fault;
 }
 
-/// Taps, drags and Back, as a restless player would, until the process is killed.
-void PlayOn(Player& player, std::mt19937_64& draw) {
+/// Taps, drags and Back, as a restless player would, until the process is killed or the game logs
+/// a problem that is not expected.
+void PlayOn(Player& player, std::mt19937_64& draw, const ExpectedProblems& expected) {
   const auto below = [&](std::uint64_t limit) { return draw() % limit; };
-  while (!player.HasQuit()) {
+  while (!player.HasQuit() && expected.Unexpected(player.Problems()).empty()) {
     const driver::View view = player.Look();
     if (const auto* close = view.FindButton("Ad/Close")) {
       player.Tap(close->rect.Center());
@@ -156,6 +157,15 @@ class KillTest : public Journey {
   fs::path Ledger() const { return setup.dataFolder.parent_path() / "ledger.jsonl"; }
   fs::path FailureFile() const { return setup.dataFolder.parent_path() / "failure.txt"; }
 
+  /// The problems of the launch that the test does not expect, each on a line of its own.
+  std::string Unexpected(const Player& player) const {
+    std::string lines;
+    for (const std::string& problem : problems.Unexpected(player.Problems())) {
+      lines += "\nthe game logged: " + problem;
+    }
+    return lines;
+  }
+
   /// Plays from the launch's first frame, after checking what it loaded; a fault is written down
   /// for the parent. Signals `ready` once the check is done.
   [[noreturn]] void PlayUntilKilled(std::uint64_t seed, int ready) {
@@ -173,19 +183,18 @@ class KillTest : public Journey {
         }
       }
       fault = profile ? Fault(*profile, loadable) : "the profile never loaded";
-      for (const std::string& problem : player.TakeProblems()) {
-        if (problem.find("DATA") != std::string::npos) fault += "\n" + problem;
-      }
+      fault += Unexpected(player);
       if (fault.empty()) {
         (void)!write(ready, "!", 1);
         std::mt19937_64 draw(seed);
         try {
-          PlayOn(player, draw);
+          PlayOn(player, draw, problems);
         } catch (const std::exception&) {
           // Back on the menu may close the game, in the middle of what the player was doing.
           if (!player.HasQuit()) throw;
         }
-        std::_Exit(EXIT_SUCCESS);
+        fault = Unexpected(player);
+        if (fault.empty()) std::_Exit(EXIT_SUCCESS);
       }
     } catch (...) {
       fault = engine::CurrentExceptionMessage();
@@ -233,6 +242,8 @@ TEST_F(KillTest, NoSavedWinOrCoinIsLostAndNothingIsPaidTwice) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(answered) << "within a minute, the launch neither checked its profile nor ended";
+    // A fault may be written down just before the kill.
+    ASSERT_FALSE(exists(FailureFile())) << engine::ReadWholeFile(FailureFile()).value_or("");
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
       ++(early ? duringLoading : duringPlay);
       continue;
@@ -264,9 +275,6 @@ TEST_F(KillTest, NoSavedWinOrCoinIsLostAndNothingIsPaidTwice) {
     }
     FindEveryWord(player);
     EXPECT_THAT(player.Look().popups, testing::Contains("WinPopUp"));
-    for (const std::string& problem : player.TakeProblems()) {
-      EXPECT_EQ(problem.find("DATA"), std::string::npos) << problem;
-    }
   });
 }
 

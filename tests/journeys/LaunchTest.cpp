@@ -100,6 +100,14 @@ TEST_F(LaunchTest, TheGameLearnsItsDeviceAndLinks) {
 
 // Every module that is to start reports ready, and a start that goes as it should logs nothing at
 // all: neither a new player's first, nor a returning player's after a won level.
+// Back, pressed while the game starts, says nothing of the pop-ups that are not there yet.
+TEST_F(LaunchTest, BackWhileTheGameStartsLogsNothing) {
+  Launch([](Player& player) {
+    for (int i = 0; i < 20 && !game::ZelkorController::AllZelkorsFinished; ++i) player.Back();
+    EXPECT_FALSE(player.HasQuit());
+  });
+}
+
 TEST_F(LaunchTest, EveryModuleStartsAndNothingIsLogged) {
   using game::ZelkorController;
   const auto startedCleanly = [](Player& player) {
@@ -111,7 +119,7 @@ TEST_F(LaunchTest, EveryModuleStartsAndNothingIsLogged) {
     }
     EXPECT_THAT(ZelkorController::ZelkorsReady, testing::UnorderedElementsAreArray(toStart));
     EXPECT_THAT(player.TakeWarnings(), testing::IsEmpty());
-    EXPECT_THAT(player.TakeProblems(), testing::IsEmpty());
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
   };
   Launch([&](Player& player) {
     AnswerTheFirstQuestion(player);
@@ -126,12 +134,22 @@ TEST_F(LaunchTest, EveryModuleStartsAndNothingIsLogged) {
   });
 }
 
-// Every journey relies on this: what goes wrong in the child must fail the parent.
+// Every journey relies on this: what goes wrong in the child must fail the parent, and so must a
+// problem that the test did not expect, even once a look has reported it, or one that it expected
+// and that never came.
 TEST_F(LaunchTest, WhateverGoesWrongInALaunchFailsTheJourney) {
   const std::function<void(Player&)> mishaps[] = {
       [](Player&) { ADD_FAILURE(); },
       [](Player& player) { player.TapButton("Nothing"); },
       [](Player&) { engine::Log::Error("unheeded"); },
+      [](Player& player) {
+        engine::Log::Error("looked at");
+        EXPECT_THAT(player.Look().problems, testing::ElementsAre("looked at"));
+      },
+      [this](Player&) {
+        problems.Expect("looked at");
+        engine::Log::Error("another");
+      },
       [](Player&) { std::raise(SIGKILL); },
   };
   for (const auto& mishap : mishaps) {

@@ -15,7 +15,6 @@ namespace {
 
 using driver::Player;
 using game::RemoteConfigManager;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using Status = platform::ServiceCheck::Status;
 
@@ -37,14 +36,12 @@ class RemoteConfigTest : public Journey {
 
   /// Launches the game, which must start with that price of a hint and no other problem than this.
   void ExpectCost(int cost, const char* problem = nullptr) {
+    if (problem) problems.Expect(problem);
     Launch([&](Player& player) {
       for (int i = 0; i < 100 && !game::ZelkorController::AllZelkorsFinished; ++i) player.Run(0.1);
       EXPECT_TRUE(game::ZelkorController::AllZelkorsFinished);
       EXPECT_TRUE(RemoteConfigManager::firstUpdate);
       EXPECT_EQ(RemoteConfigManager::GamePlaySettings()->HINT_LETTER_COST, cost);
-      if (problem) {
-        EXPECT_THAT(player.TakeProblems(), ElementsAre(HasSubstr(problem)));
-      }
     });
   }
 };

@@ -109,12 +109,13 @@ class RemoteKeysTest : public Journey, public testing::WithParamInterface<Garbag
   /// Launches the game with these remote values; it must play a level through to the menu.
   void PlayWith(const Json& values) {
     SetDevice(Json(Json::Members{{"remoteConfig", values}}).Dump());
-    Launch([](Player& player) {
-      // What the game says of the values is its own affair; here it only has to go on.
-      std::vector<std::string> problems;
-      WinALevelAndGoToTheMenu(player, &problems);
-      player.TakeProblems();
-    });
+    // What the game says as it refuses the values, or the tables built from them, is its own
+    // affair; here it only has to go on.
+    for (const char* refusal : {"está mal!", "no son validos", "los datos de los torneos",
+                                "INTERSTITIAL_CHECKS", "PuzzleParameters not found"}) {
+      problems.Allow(refusal);
+    }
+    Launch([](Player& player) { WinALevelAndGoToTheMenu(player); });
   }
 };
 

@@ -203,7 +203,7 @@ void Player::ReceiveLink(std::string link) {
 View Player::Look() {
   RequireRunning();
   View view = View::OfScreen(viewport_);
-  view.problems = TakeProblems();
+  view.problems = std::exchange(unlooked_, {});
   return view;
 }
 
@@ -233,12 +233,14 @@ Player::FrameWork Player::TakeFrameWork() {
   return work;
 }
 
-std::vector<std::string> Player::TakeProblems() { return std::exchange(problems_, {}); }
-
 void Player::NoteProblem(engine::Log::Level level, const std::string& message) {
   // An update that fails does so in every frame.
-  std::vector<std::string>& noted = level == engine::Log::Level::Warning ? warnings_ : problems_;
-  if (std::ranges::find(noted, message) == noted.end()) noted.push_back(message);
+  const auto note = [&](std::vector<std::string>& noted) {
+    if (std::ranges::find(noted, message) == noted.end()) noted.push_back(message);
+  };
+  if (level == engine::Log::Level::Warning) return note(warnings_);
+  note(problems_);
+  note(unlooked_);
 }
 
 }  // namespace driver

@@ -79,8 +79,10 @@ class Player : public engine::Tracked {
   void Quit();
   /// By Quit, or because the game asked to.
   bool HasQuit() const { return !game_; }
-  /// What has gone wrong since the last look. It can also be asked after quitting.
-  std::vector<std::string> TakeProblems();
+  /// Everything that has gone wrong since the launch, each once, in the order in which it first
+  /// came: the errors logged and what a player would see broken. Looks take nothing from it. It
+  /// can also be asked after quitting.
+  const std::vector<std::string>& Problems() const { return problems_; }
   /// The warnings logged since the last call, which no look reports: a player sees nothing of
   /// them, but a start that goes as it should logs none.
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
@@ -100,6 +102,8 @@ class Player : public engine::Tracked {
   std::int64_t lastGameFrame_ = 0;
   bool minimised_ = false;
   std::vector<std::string> problems_;
+  /// Those that no look has reported yet.
+  std::vector<std::string> unlooked_;
   std::vector<std::string> warnings_;
   /// What the window would draw, as it builds it each frame.
   engine::DrawList drawn_;

@@ -103,9 +103,9 @@ std::string SharedGameLink(const std::string& sender, const std::vector<std::str
   return LinkCarrying(game::RadaLinkData(sender, recipe.ToString()).ToJson());
 }
 
-RandomPlayer::RandomPlayer(driver::Player& player, platform::WindowSize window, std::uint64_t seed,
-                           std::FILE* log)
-    : player_(player), window_(window), dice_(seed), log_(log) {}
+RandomPlayer::RandomPlayer(driver::Player& player, ExpectedProblems& expected,
+                           platform::WindowSize window, std::uint64_t seed, std::FILE* log)
+    : player_(player), window_(window), dice_(seed), log_(log), expected_(expected) {}
 
 void RandomPlayer::Note(const std::string& command) {
   std::fputs((command + "\n").c_str(), log_);
@@ -197,12 +197,9 @@ bool RandomPlayer::Move() {
   return true;
 }
 
-void RandomPlayer::ExpectNoProblems(std::vector<std::string> problems, std::string_view when) {
-  std::erase_if(problems, [this](const std::string& problem) {
-    return std::ranges::any_of(expected_,
-                               [&](const auto& start) { return problem.starts_with(start); });
-  });
-  EXPECT_THAT(problems, testing::IsEmpty()) << when;
+void RandomPlayer::ExpectNoProblems(const std::vector<std::string>& problems,
+                                    std::string_view when) {
+  EXPECT_THAT(expected_.Unexpected(problems), testing::IsEmpty()) << when;
 }
 
 void RandomPlayer::Check() {
@@ -304,7 +301,6 @@ void ReachAndWin(driver::Player& player) {
   for (int step = 0; step < 300; ++step) {
     ASSERT_FALSE(player.HasQuit()) << "the game quit on the way to a level";
     const View view = player.Look();
-    ASSERT_THAT(view.problems, testing::IsEmpty());
     if (view.playable) {
       FindEveryWord(player);
       if (Has(player.Look().popups, "WinPopUp")) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/Player.h"
+#include "journeys/Journey.h"
 
 namespace journeys {
 
@@ -40,10 +41,11 @@ std::string SharedGameLink(const std::string& sender, const std::vector<std::str
 /// random and along the words of the board, presses Back, leaves the game and returns, moves the
 /// clock either way and opens links, well-formed and not. It writes each move to `log` as the
 /// driver's command for it, before making it, so that a run that ends badly shows how it got there.
+/// The problems that it may cause, it adds to `expected`.
 class RandomPlayer {
  public:
-  RandomPlayer(driver::Player& player, platform::WindowSize window, std::uint64_t seed,
-               std::FILE* log);
+  RandomPlayer(driver::Player& player, ExpectedProblems& expected, platform::WindowSize window,
+               std::uint64_t seed, std::FILE* log);
 
   /// Makes one move, then checks the game as `Check` does. False once the game has quit.
   bool Move();
@@ -51,16 +53,15 @@ class RandomPlayer {
   /// The game has been given a link that was broken on the way, such as one at launch. The game
   /// logs, as an error, a link of its own kind that does not decipher, and may read a link more
   /// than once: when it comes, and when it is ready for it.
-  void ExpectABrokenLink() { ExpectProblem("DL ZelkorManager: Error while decoding payload: "); }
-  /// From now on, a problem that begins so is what the phone was made to cause, not a fault.
-  void ExpectProblem(std::string start) { expected_.push_back(std::move(start)); }
+  void ExpectABrokenLink() { expected_.Allow("DL ZelkorManager: Error while decoding payload: "); }
 
-  /// Fails the test on a problem that the game reports, or on a balance below zero.
+  /// Fails the test on a problem that the game reports and `expected` does not allow, or on a
+  /// balance below zero.
   void Check();
 
  private:
   void Note(const std::string& command);
-  void ExpectNoProblems(std::vector<std::string> problems, std::string_view when);
+  void ExpectNoProblems(const std::vector<std::string>& problems, std::string_view when);
   engine::Vec2 Anywhere();
   engine::Vec2 Inside(engine::Vec2 point) const;
   void Tap(engine::Vec2 point);
@@ -78,7 +79,7 @@ class RandomPlayer {
   platform::WindowSize window_;
   Dice dice_;
   std::FILE* log_;
-  std::vector<std::string> expected_;
+  ExpectedProblems& expected_;
 };
 
 /// From wherever the game is, goes on as a player who knows it would, to a level, and wins it.

@@ -103,11 +103,11 @@ void RandomPlayerTest::Play(std::uint64_t seed, std::int64_t moves) {
     const platform::WindowSize size = *setup.size;
     Launch([&](Player& player) {
       std::FILE* log = std::fopen(log_.c_str(), "a");
-      RandomPlayer random(player, size, moverSeed, log);
+      RandomPlayer random(player, problems, size, moverSeed, log);
       if (!setup.link.empty()) random.ExpectABrokenLink();
       // The game logs, as an error, a rating card that the store cannot prepare.
       if (device.find(R"("review": "fail")") != std::string::npos) {
-        random.ExpectProblem("IAR: Failed loading Review: ");
+        problems.Allow("IAR: Failed loading Review: ");
       }
       bool playing = true;
       for (std::int64_t i = 0; i < count && playing && !HasFailure(); ++i) playing = random.Move();
