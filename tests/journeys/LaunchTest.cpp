@@ -44,6 +44,8 @@ TEST_F(LaunchTest, TheSplashShowsTheTitleFromAnyWorkingDirectory) {
 
 TEST_F(LaunchTest, TheTitleKeepsToTheSafeArea) {
   SetDevice(R"({"safeArea": [0, 460, 540, 500]})");
+  // A strip 40 pixels high holds no pop-up's title; the test is about where the title starts.
+  problems.Allow("overflows its box");
   Launch([](Player& player) {
     // Once the texts are read, and before the splash is over.
     player.Run(0.3);
