@@ -288,7 +288,8 @@ TEST_F(SlideTest, WithNoTimeTheLabelEndsInTheNextFrame) {
   EXPECT_FALSE(CalendarYearStaticPanel::AnimationHappening);
   EXPECT_EQ(Text("Canvas/Label/Main"), "February 2026");
   Localization::ChangeLanguage(Language::Spanish);
-  EXPECT_EQ(Text("Canvas/Label/Main"), "Febrero de 2026") << "the label follows the language at once";
+  EXPECT_EQ(Text("Canvas/Label/Main"), "Febrero de 2026")
+      << "the label follows the language at once";
 }
 
 TEST_F(SlideTest, AnOvershootingCurveGoesPastTheEndAndStillEndsExactly) {
