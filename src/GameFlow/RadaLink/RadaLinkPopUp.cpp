@@ -110,7 +110,9 @@ bool RadaLinkPopUp::PreCheck(const std::vector<std::string>& words, float thresh
 }
 
 std::string RadaLinkPopUp::SenderName() const {
-  return Username.empty() ? Localization::Translate("<ANONYMOUS>") : Username;
+  // A field of spaces looks empty to the player, and is sent as one.
+  std::string name = engine::utf8::Trim(Username);
+  return name.empty() ? Localization::Translate("<ANONYMOUS>") : name;
 }
 
 std::vector<std::string> RadaLinkPopUp::WordsToSend() const {

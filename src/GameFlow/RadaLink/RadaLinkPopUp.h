@@ -128,7 +128,8 @@ class RadaLinkPopUp : public AdvancedPopUp {
   static std::string ValidateWord(const std::string& text);
   /// Whether words of these lengths may fit a grid of the longest one's size.
   static bool PreCheck(const std::vector<std::string>& words, float threshold);
-  /// The name that a link carries: the one typed, or "Anonymous" in the player's language.
+  /// The name that a link carries: the one typed, without spaces around it, or "Anonymous" in the
+  /// player's language.
   std::string SenderName() const;
   /// The words that a send would use: the non-empty ones among the active entries.
   std::vector<std::string> WordsToSend() const;

@@ -263,6 +263,11 @@ TEST_F(RadaLinkPopUpTest, TheNameFieldStartsEmptyAndANamelessLinkSaysAnonymous) 
   EXPECT_EQ(popUp.SenderName(), "Ana");
   Edit(*popUp.NameSlate, "");
   EXPECT_EQ(popUp.SenderName(), Text("<ANONYMOUS>"));
+  // A field of spaces looks empty, and a name keeps no spaces around it.
+  Edit(*popUp.NameSlate, "   ");
+  EXPECT_EQ(popUp.SenderName(), Text("<ANONYMOUS>"));
+  Edit(*popUp.NameSlate, " Ana ");
+  EXPECT_EQ(popUp.SenderName(), "Ana");
 }
 
 TEST_F(RadaLinkPopUpTest, ClosingWaitsForTheEntranceAndKeepsTheWords) {

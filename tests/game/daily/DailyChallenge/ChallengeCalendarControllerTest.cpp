@@ -180,9 +180,9 @@ TEST_F(ChallengeCalendarControllerTest, DatesAreWrittenAsEachLanguageWritesThem)
   const Case cases[] = {
       {Language::English, "29 February", "1 January", "February 2024", "February"},
       {Language::Spanish, "29 de febrero", "1 de enero", "Febrero de 2024", "Febrero"},
-      {Language::French, "29 février", "1 janvier", "Février 2024", "Février"},
+      {Language::French, "29 février", "1er janvier", "Février 2024", "Février"},
       {Language::German, "29. Februar", "1. Januar", "Februar 2024", "Februar"},
-      {Language::Portuguese, "29 de fevereiro", "1 de janeiro", "Fevereiro de 2024", "Fevereiro"},
+      {Language::Portuguese, "29 de fevereiro", "1º de janeiro", "Fevereiro de 2024", "Fevereiro"},
       {Language::Russian, "29 февраля", "1 января", "Февраль 2024", "Февраль"},
   };
   auto session = std::make_shared<LevelSession>();
