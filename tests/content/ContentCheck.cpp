@@ -329,12 +329,15 @@ class Check {
   }
 
   void CheckSound(const Json& where, const std::string& alias) {
+    CheckSound(At(where.Origin()), alias);
+  }
+  void CheckSound(const std::string& where, const std::string& alias) {
     if (!soundAliases_) {
-      return Note(fmt::format("{}: the sound \"{}\" is named, but there is no {}",
-                              At(where.Origin()), alias, kSoundStore));
+      return Note(fmt::format("{}: the sound \"{}\" is named, but there is no {}", where, alias,
+                              kSoundStore));
     }
     if (!soundAliases_->contains(alias)) {
-      Note(fmt::format("{}: unknown sound \"{}\"", At(where.Origin()), alias));
+      Note(fmt::format("{}: unknown sound \"{}\"", where, alias));
     }
   }
 
@@ -469,10 +472,12 @@ class Check {
     }
   }
 
-  /// The keys that the code names in its string literals, such as Translate("<WIN_TITLE>"); what
-  /// follows "//" on a line is a comment, and is skipped.
+  /// The keys that the code names in its string literals, such as Translate("<WIN_TITLE>"), and the
+  /// sounds that it plays by alias, such as PlayClipAlias("click"); what follows "//" on a line is
+  /// a comment, and is skipped.
   void FindKeysInCode(const std::filesystem::path& sources) {
     static const std::regex key("\"(" + kKey + ")\"");
+    static const std::regex sound(R"(Play(?:Clip|Music)Alias\("([^"]+)\")");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
       const std::filesystem::path extension = entry.path().extension();
@@ -490,6 +495,10 @@ class Check {
         for (auto it = std::sregex_iterator(code.begin(), code.end(), key);
              it != std::sregex_iterator(); ++it) {
           CheckKey(fmt::format("{}:{}", name, number), (*it)[1].str());
+        }
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), sound);
+             it != std::sregex_iterator(); ++it) {
+          CheckSound(fmt::format("{}:{}", name, number), (*it)[1].str());
         }
       }
     }

@@ -206,12 +206,16 @@ TEST_F(ContentCheckTest, ChecksEachLanguageWithItsOwnFonts) {
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("which Body lacks"))));
 }
 
-// A key in a string of the code is checked like one in content; one in a comment is not.
-TEST_F(ContentCheckTest, ReportsAKeyThatTheCodeNamesAndTheTextsLack) {
+// A key or a sound in a string of the code is checked like one in content; one in a comment is not.
+TEST_F(ContentCheckTest, ReportsAKeyOrASoundThatTheCodeNamesAndTheContentLacks) {
+  WriteAsset("settings/SoundStoreSettings.json", R"({"$type": "SoundStoreSettings",
+      "Sounds": [{"Alias": "click"}], "Musics": [{"Alias": "music"}]})");
   const support::TempFolder sources;
   sources.Write("src/ui/Screen.cpp", R"(void Show() {
   Translate("<OK>");  // "<IN_A_COMMENT>"
   Translate("<NOT_WRITTEN>");
+  sound->PlayClipAlias("click"); sound->PlayMusicAlias("music");
+  sound->PlayClipAlias("boing", true);  // PlayClipAlias("commented")
 }
 // Translate("<COMMENTED_OUT>");
 )");
@@ -220,7 +224,8 @@ TEST_F(ContentCheckTest, ReportsAKeyThatTheCodeNamesAndTheTextsLack) {
     if (problem.starts_with("src/")) fromCode.push_back(problem);
   }
   EXPECT_THAT(fromCode,
-              ElementsAre("src/ui/Screen.cpp:3: the key <NOT_WRITTEN> is in no file of texts"));
+              ElementsAre("src/ui/Screen.cpp:3: the key <NOT_WRITTEN> is in no file of texts",
+                          "src/ui/Screen.cpp:5: unknown sound \"boing\""));
 }
 
 }  // namespace

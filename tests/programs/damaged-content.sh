@@ -26,6 +26,7 @@ damage settings/PopUpSettings.json 'PopUpPrefabs/PopUpObject' 'PopUpPrefabs/PopU
 damage settings/ImageDictionary.json 'images/chest' 'images/chets'
 damage templates/calendar/Day.json '"cardflip"' '"cardflp"'
 damage templates/kit/Body.json '<POPUP_DEFAULT_TEXT>' '<POPUP_DEFAULT_TXT>'
+damage settings/SoundStoreSettings.json '"time_over"' '"time_ovr"'
 mv assets/settings/remote/SPLASH.json assets/settings/remote/SPLSH.json
 
 run && fail "the damaged copy passed"
@@ -41,7 +42,8 @@ for problem in \
   'templates/calendar/Day.json:11: unknown sound "cardflp"' \
   'templates/kit/Body.json:5: the key <POPUP_DEFAULT_TXT> is in no file of texts' \
   'settings/remote/SPLSH.json:1: SPLSH is no remote key of the game' \
-  'settings/remote: the remote key SPLASH has no built-in value'; do
+  'settings/remote: the remote key SPLASH has no built-in value' \
+  'src/.*: unknown sound "time_over"'; do
   grep -q -- "^$problem" out.log || fail "the damaged copy was not said to hold: $problem"
 done
 exit 0
