@@ -4,6 +4,7 @@
 
 #include "app/Registry.h"
 #include "engine/base/Utf8.h"
+#include "puzzle/ScriptableBBDD/Table_BBDD.h"
 #include "support/EngineTest.h"
 #include "ui/Localization/Localization.h"
 
@@ -79,6 +80,18 @@ TEST_F(FrenchTextsTest, EveryFrenchTextSpacesItsMarks) {
     for (std::string& fault : SpacingFaults(*french)) faults.push_back(key + ": " + fault);
   }
   EXPECT_GT(read, 100u) << "too few French texts were read to trust this";
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(FrenchTextsTest, EveryFrenchPhraseSpacesItsMarks) {
+  std::vector<std::string> faults;
+  const auto lines = game::Table_BBDD::ReadSourceLines("phrases/FR.txt");
+  for (const auto& [number, phrase] : lines) {
+    for (std::string& fault : SpacingFaults(phrase)) {
+      faults.push_back("phrases/FR.txt:" + std::to_string(number) + ": " + fault);
+    }
+  }
+  EXPECT_EQ(lines.size(), 100u);
   EXPECT_THAT(faults, IsEmpty());
 }
 
