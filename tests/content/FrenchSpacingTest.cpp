@@ -4,6 +4,7 @@
 
 #include "app/Registry.h"
 #include "engine/base/Utf8.h"
+#include "puzzle/ScriptableBBDD/Table_BBDD.h"
 #include "support/EngineTest.h"
 #include "ui/Localization/Localization.h"
 
@@ -18,7 +19,7 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool IsNoBreakSpace(char32_t c) { return kNoBreakSpaces.find(c) != std::u32string_view::npos; }
 
-/// What French typography finds wrong in a text: "?", "!" and ":" take a no-break space before
+/// What French typography finds wrong in a text: "?", "!", ";" and ":" take a no-break space before
 /// them, and « » one inside each. A plain space there would let the mark begin a line of its own.
 /// A colon between digits or in an address is no punctuation.
 std::vector<std::string> SpacingFaults(std::string_view text) {
@@ -35,7 +36,7 @@ std::vector<std::string> SpacingFaults(std::string_view text) {
     if (c == U':' && (after == U'/' || (IsDigit(before) && IsDigit(after)))) {
       continue;
     }
-    if (c == U'?' || c == U'!' || c == U':' || c == U'»') {
+    if (c == U'?' || c == U'!' || c == U';' || c == U':' || c == U'»') {
       // "?!" keeps its marks together; a mark that begins a text has nothing before it.
       if (i == 0 || IsNoBreakSpace(before) || before == U'?' || before == U'!') continue;
       fault(i, before == U' ' ? "a plain space before a mark" : "no space before a mark");
@@ -52,10 +53,11 @@ TEST(FrenchSpacingTest, TheRuleFindsWhatItShould) {
     std::size_t faults;
   };
   const Case cases[] = {
-      {"Bravo\u00A0!", 0}, {"Bravo !", 1},           {"Bravo!", 1},
-      {"Quoi\u00A0?!", 0}, {"Astuce\u00A0: oui", 0}, {"Astuce: oui", 1},
-      {"12:30", 0},        {"https://a.b", 0},       {"«\u00A0Oui\u00A0»", 0},
-      {"«Oui»", 2},        {"Encore #1#\u00A0?", 0},
+      {"Bravo\u00A0!", 0},   {"Bravo !", 1},           {"Bravo!", 1},
+      {"Quoi\u00A0?!", 0},   {"Astuce\u00A0: oui", 0}, {"Astuce: oui", 1},
+      {"12:30", 0},          {"https://a.b", 0},       {"«\u00A0Oui\u00A0»", 0},
+      {"«Oui»", 2},          {"Encore #1#\u00A0?", 0}, {"Oui; non", 1},
+      {"Oui\u202F; non", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SpacingFaults(c.text).size(), c.faults) << c.text;
 }
@@ -79,6 +81,18 @@ TEST_F(FrenchTextsTest, EveryFrenchTextSpacesItsMarks) {
     for (std::string& fault : SpacingFaults(*french)) faults.push_back(key + ": " + fault);
   }
   EXPECT_GT(read, 100u) << "too few French texts were read to trust this";
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_F(FrenchTextsTest, EveryFrenchPhraseSpacesItsMarks) {
+  std::vector<std::string> faults;
+  const auto lines = game::Table_BBDD::ReadSourceLines("phrases/FR.txt");
+  for (const auto& [number, phrase] : lines) {
+    for (std::string& fault : SpacingFaults(phrase)) {
+      faults.push_back("phrases/FR.txt:" + std::to_string(number) + ": " + fault);
+    }
+  }
+  EXPECT_EQ(lines.size(), 100u);
   EXPECT_THAT(faults, IsEmpty());
 }
 

@@ -80,7 +80,7 @@ TEST_F(CalendarTest, TodaysChallengeIsEveryonesAndIsWonOnceWithItsBonus) {
     EXPECT_EQ(Look(player, "10"), "open");
     EXPECT_EQ(Look(player, "11"), "locked");
     const View board = Win(player, "10");
-    EXPECT_EQ(Heading(board), "10 March");
+    EXPECT_EQ(Heading(board), "March 10");
     notes.Set("letters", Letters(board));
     EXPECT_TRUE(TakeTheWin(player)) << "the day's first challenge triples its points";
     // The win leads back to the calendar.
@@ -117,7 +117,7 @@ TEST_F(CalendarTest, LockedDaysStayShutAndAnotherDayAsksBeforeItReplacesTheOneUn
     EXPECT_EQ(player.Look().scene, "Calendar") << "a day ahead is locked";
     TapDay(player, "8");
     AwaitPlayable(player);
-    EXPECT_EQ(Heading(player.Look()), "8 March");
+    EXPECT_EQ(Heading(player.Look()), "March 8");
     player.Back();
     player.Run(3);
     if (player.Look().scene != "Calendar") OpenCalendar(player);
@@ -125,7 +125,7 @@ TEST_F(CalendarTest, LockedDaysStayShutAndAnotherDayAsksBeforeItReplacesTheOneUn
 
     // The day under way opens again without a question.
     TapDay(player, "8");
-    EXPECT_EQ(Heading(AwaitPlayable(player)), "8 March");
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "March 8");
     player.Back();
     player.Run(3);
     if (player.Look().scene != "Calendar") OpenCalendar(player);
@@ -137,7 +137,7 @@ TEST_F(CalendarTest, LockedDaysStayShutAndAnotherDayAsksBeforeItReplacesTheOneUn
     EXPECT_EQ(player.Look().scene, "Calendar");
     TapDay(player, "5");
     player.TapButton("Yes");
-    EXPECT_EQ(Heading(AwaitPlayable(player)), "5 March");
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "March 5");
   });
 }
 

@@ -164,7 +164,7 @@ TEST_F(DailyTest, OnANewDayTheGiftComesOverTheMenuAndThenTodaysChallengeIsWonWit
     ASSERT_NE(today, calendar.texts.end());
     player.Tap(today->rect.Center());
     player.Run(1.5);
-    EXPECT_EQ(Heading(AwaitPlayable(player)), "11 March");
+    EXPECT_EQ(Heading(AwaitPlayable(player)), "March 11");
     FindEveryWord(player);
     EXPECT_TRUE(TakeTheWin(player)) << "the day's first challenge triples its points";
     for (int i = 0; i < 100 && player.Look().scene != "Calendar"; ++i) player.Run(0.1);

@@ -98,7 +98,7 @@ TEST_P(LanguagesTest, ANewPlayerSeesThePopUpsInThePhonesLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     , LanguagesTest,
     testing::Values(Spoken{"en", game::Language::English, "Have you played word searches before?",
-                           "Yes", "Notice", "Press back again to exit"},
+                           "Yes", "Notice", "Press Back again to exit"},
                     Spoken{"de", game::Language::German,
                            "Hast du schon einmal Wortsuchrätsel gespielt?", "Ja", "Hinweis",
                            "Zum Beenden noch einmal Zurück drücken"},

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The game screen's heading in a daily challenge: the challenge's day, such as "3 March".
+/// The game screen's heading in a daily challenge: the challenge's day, such as "March 3".
 class CalendarTopPanel final : public TopPanel {
  public:
   engine::Handle<engine::Text> CalendarMainText;

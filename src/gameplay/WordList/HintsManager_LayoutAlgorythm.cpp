@@ -143,8 +143,9 @@ bool ApproximatelyEqual(float a, float b) {
 bool HintsManager_LayoutAlgorythm::checkWordValue(const std::string& a, const std::string& b) {
   if (a == b) return true;
   if (FixedPuzzle::ToNormalVowels(a) == FixedPuzzle::ToNormalVowels(b)) return true;
-  const std::string plainA = NO_DBREADER::SpecialReplace(a, true);
-  const std::string plainB = NO_DBREADER::SpecialReplace(b, true);
+  // A mark written apart from its word, as in "MONDE !", leaves a space behind.
+  const std::string plainA = engine::utf8::Trim(NO_DBREADER::SpecialReplace(a, true));
+  const std::string plainB = engine::utf8::Trim(NO_DBREADER::SpecialReplace(b, true));
   if (plainA == plainB) return true;
   return FixedPuzzle::ToNormalVowels(plainA) == FixedPuzzle::ToNormalVowels(plainB);
 }

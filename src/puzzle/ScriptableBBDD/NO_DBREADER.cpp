@@ -237,8 +237,11 @@ std::string ReplaceEach(std::string_view s, std::initializer_list<std::string_vi
 
 std::string SpecialReplace(std::string_view s, bool heavyReplace) {
   if (!heavyReplace) return engine::utf8::ToUpper(s);
-  return engine::utf8::ToUpper(
-      ReplaceEach(s, {".", ",", ";", "?", "¿", "!", "¡", "'", ":", "-", "\""}));
+  // A no-break space, such as the one French writes before "!", still parts two words.
+  std::u32string text = engine::utf8::Decode(s);
+  std::ranges::replace_if(text, engine::utf8::IsSpace, U' ');
+  return engine::utf8::ToUpper(ReplaceEach(
+      engine::utf8::Encode(text), {".", ",", ";", "?", "¿", "!", "¡", "'", ":", "-", "\""}));
 }
 
 std::vector<std::string> SplitPhrase(std::string_view phrase, bool heavyReplace) {

@@ -71,8 +71,11 @@ SerializableDictionary<int, int> CollapseWordGroup(
 /// Whether the text is a word of the language. A text with '-' never is.
 bool GetHidden(const std::string& s, const std::string& language);
 
-/// Upper case; `heavyReplace` also removes the punctuation that phrases may hold.
+/// Upper case; `heavyReplace` also removes the punctuation that phrases may hold, and turns every
+/// kind of space into a plain one.
 std::string SpecialReplace(std::string_view s, bool heavyReplace);
+/// The pieces of a phrase between plain spaces. Without `heavyReplace` a mark keeps to its word,
+/// no-break space and all ("MONDE\u202F!"), as the phrase is shown.
 std::vector<std::string> SplitPhrase(std::string_view phrase, bool heavyReplace);
 /// The words to find in a phrase: of 3 letters or more, each once, in order.
 std::vector<std::string> ProcessPhrase(std::string_view phrase);

@@ -13,7 +13,7 @@ namespace DateTexts {
 std::string Month(unsigned month);
 /// A month and its year, as they head the calendar: "February 2026", "Febrero de 2026".
 std::string MonthAndYear(unsigned month, int year);
-/// A day of a month, as a sentence writes it: "29 February", "29 de febrero", "29 février",
+/// A day of a month, as a sentence writes it: "February 29", "29 de febrero", "29 février",
 /// "29. Februar", "29 de fevereiro", "29 февраля"; and the first of a month "1er janvier".
 std::string DayAndMonth(unsigned day, unsigned month);
 

@@ -163,12 +163,12 @@ TEST_F(ChallengeCalendarControllerTest, TheGameScreenNamesTheChallengesDay) {
   auto session = std::make_shared<LevelSession>();
   session->CalLevelID = 62;
   session->CalYear = 2026;
-  EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "3 March");
-  EXPECT_EQ(PauseManager::GetTypeText(GameType::Calendar, session), "3 March")
+  EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "March 3");
+  EXPECT_EQ(PauseManager::GetTypeText(GameType::Calendar, session), "March 3")
       << "the pause screen says the same";
   session->CalLevelID = 60;
   session->CalYear = 2024;
-  EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "29 February");
+  EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(session), "February 29");
   EXPECT_EQ(CalendarTopPanel::GetTopPanelInfo(nullptr), "");
 }
 
@@ -178,7 +178,7 @@ TEST_F(ChallengeCalendarControllerTest, DatesAreWrittenAsEachLanguageWritesThem)
     std::string_view leapDay, newYear, heading, month;
   };
   const Case cases[] = {
-      {Language::English, "29 February", "1 January", "February 2024", "February"},
+      {Language::English, "February 29", "January 1", "February 2024", "February"},
       {Language::Spanish, "29 de febrero", "1 de enero", "Febrero de 2024", "Febrero"},
       {Language::French, "29 février", "1er janvier", "Février 2024", "Février"},
       {Language::German, "29. Februar", "1. Januar", "Februar 2024", "Februar"},

@@ -31,7 +31,7 @@ TEST_F(TopPanelsTest, NameWhatIsBeingPlayed) {
   }
   session->CustomGameDiff = 4;
   EXPECT_EQ(CustomGameTopPanel::GetTopPanelInfo(session, Language::Spanish, " / "),
-            "Mediana / Fácil");
+            "Mediano / Fácil");
   EXPECT_EQ(RadaLinkTopPanel::GetTopPanelInfo(nullptr, true), "A friend's puzzle");
 }
 

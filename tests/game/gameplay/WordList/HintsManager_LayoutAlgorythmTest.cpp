@@ -237,9 +237,15 @@ TEST(CheckWordValueTest, IgnoresAccentsCaseAndPhrasePunctuation) {
     const char* b;
     bool same;
   } kCases[] = {
-      {"GATO", "GATO", true},     {"CAFÉ", "CAFE", true},     {"HOLA,", "HOLA", true},
-      {"¡ÁRBOL!", "ARBOL", true}, {"\"PERO\"", "PERO", true}, {"GATO", "GATOS", false},
+      {"GATO", "GATO", true},
+      {"CAFÉ", "CAFE", true},
+      {"HOLA,", "HOLA", true},
+      {"¡ÁRBOL!", "ARBOL", true},
+      {"\"PERO\"", "PERO", true},
+      {"GATO", "GATOS", false},
       {"GATO", "PATO", false},
+      {"MONDE\u202F!", "MONDE", true},
+      {"GÂTEAU\u00A0?", "GÂTEAU", true},
   };
   for (const auto& [a, b, same] : kCases) {
     EXPECT_EQ(HintsManager_LayoutAlgorythm::checkWordValue(a, b), same) << a << " / " << b;

@@ -118,7 +118,7 @@ std::vector<std::string> CheckPhrases(const PhrasesTable_BBDD& table) {
     };
     for (const char32_t mark : Decode(phrase)) {
       const std::string text = Encode(mark);
-      if (mark != U' ' && !engine::utf8::IsLetter(mark) &&
+      if (!engine::utf8::IsSpace(mark) && !engine::utf8::IsLetter(mark) &&
           !NO_DBREADER::SpecialReplace(text, true).empty()) {
         fail("\"" + text + "\" is punctuation that the game does not strip");
       }
@@ -249,7 +249,8 @@ TEST_F(ContentTest, EachRuleOfAPhraseFileNamesItsLine) {
       "Oui !\n"
       "Le soleil (enfin) revient.\n"
       "Un anticonstitutionnellement long mot ici.\n"
-      "La mer est bleue et calme ce matin d'été, avec des bateaux blancs partout là-bas.\n");
+      "La mer est bleue et calme ce matin d'été, avec des bateaux blancs partout là-bas.\n"
+      "Qui veut une part de gâteau\u202F? Tout le monde\u00A0!\n");
   ASSERT_TRUE(phrases);
   EXPECT_THAT(
       CheckPhrases(*phrases),
@@ -259,7 +260,7 @@ TEST_F(ContentTest, EachRuleOfAPhraseFileNamesItsLine) {
                   R"-(fixtures/bad.txt:3: "(ENFIN)" holds "(", which is no letter of FR)-",
                   R"(fixtures/bad.txt:4: "ANTICONSTITUTIONNELLEMENT" is longer than 12 letters)",
                   "fixtures/bad.txt:5: 12 search words, not 3 to 8",
-                  "fixtures/bad.txt: 5 phrases, not 100"));
+                  "fixtures/bad.txt: 6 phrases, not 100"));
 
   const auto spanish =
       Fixture<PhrasesTable_BBDD>("PhrasesTable_BBDD", "ES", "¡Mira cuántas conchas hay!\n");

@@ -108,6 +108,12 @@ TEST_F(TableQueryTest, APhraseGivesItsWordsOnceEachInUpperCase) {
 
   EXPECT_THAT(NO_DBREADER::SplitPhrase("  ¿Qué  es esto? ", false),
               ElementsAre("¿QUÉ", "ES", "ESTO?"));
+  // French spaces its marks with a no-break space: the mark stays beside its word when the phrase
+  // is shown, and is no part of the word to find.
+  EXPECT_THAT(NO_DBREADER::SplitPhrase("Tout le monde\u202F!", false),
+              ElementsAre("TOUT", "LE", "MONDE\u202F!"));
+  EXPECT_THAT(NO_DBREADER::ProcessPhrase("Tout le monde\u202F! Qui vient\u00A0?"),
+              ElementsAre("TOUT", "MONDE", "QUI", "VIENT"));
   EXPECT_EQ(NO_DBREADER::SpecialReplace("l'été: \"chaud\"-ish!", true), "LÉTÉ CHAUDISH");
   EXPECT_EQ(DBReader::RemoveNonLettersChars("L’été, l'_hiver… «non»-\"oui\"?", "FR"),
             "L été l hiver «non»oui");

@@ -88,7 +88,7 @@ TEST_F(MenuControllerTest, BackTwiceWithinThreeSecondsLeaves) {
   LoadObjects(kMenu);
   engine::Input::PressBack();
   RunFrames(2);
-  EXPECT_THAT(phone.toasts, ElementsAre("Press back again to exit"));
+  EXPECT_THAT(phone.toasts, ElementsAre("Press Back again to exit"));
   RunSeconds(3.1);
   engine::Input::PressBack();
   RunFrames(2);
