@@ -238,6 +238,7 @@ TEST_P(SentInEachLanguageTest, AnotherLanguageOpensTheSendersGridLetterForLetter
     AnswerTheFirstQuestion(player);
     ToTheMenu(player);
     const std::string link = SendWords(player, sent.typed);
+    SaveShot(player, "sent-from-" + sent.from);
     ASSERT_FALSE(link.empty());
     notes.Set("link", link);
     notes.Set("grid", SearchedGrid(link));
@@ -252,6 +253,7 @@ TEST_P(SentInEachLanguageTest, AnotherLanguageOpensTheSendersGridLetterForLetter
     for (const auto& word : view.words) words.push_back(word.text);
     EXPECT_THAT(words, testing::UnorderedElementsAreArray(sent.listed));
     EXPECT_EQ(Letters(view), notes.At("grid").AsString());
+    SaveShot(player, "received-from-" + sent.from);
   });
 }
 
