@@ -254,6 +254,9 @@ TEST_P(SentInEachLanguageTest, AnotherLanguageOpensTheSendersGridLetterForLetter
     EXPECT_THAT(words, testing::UnorderedElementsAreArray(sent.listed));
     EXPECT_EQ(Letters(view), notes.At("grid").AsString());
     SaveShot(player, "received-from-" + sent.from);
+    FindEveryWord(player);
+    player.Run(1);
+    EXPECT_THAT(Found(player.Look()), testing::UnorderedElementsAreArray(sent.listed));
   });
 }
 
