@@ -44,8 +44,8 @@ class Puzzle {
   std::vector<std::shared_ptr<Word>> HiddenWordsFound;
 
   Puzzle() = default;
-  /// Fills the free cells with letters of the recipe's language, drawn from the shared generator
-  /// seeded with the builder's seed.
+  /// Fills the free cells with letters of the recipe's language (FillerAlphabet), drawn from the
+  /// shared generator seeded with the builder's seed.
   explicit Puzzle(const FixedPuzzle& fp);
 
   /// The puzzle's language; when none is stored, the interface's, which it then keeps.
