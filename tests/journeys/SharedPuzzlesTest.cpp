@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFlow/GameFlow_RadaLink.h"
@@ -12,6 +14,10 @@
 #include "gameplay/Session/LevelSession.h"
 #include "journeys/Board.h"
 #include "journeys/Journey.h"
+#include "platform/LinkService.h"
+#include "puzzle/WordSearch/Puzzle.h"
+#include "puzzle/WordSearch/PuzzleCreator.h"
+#include "services/DynamicLinks/DynamicLinksZelkorManager.h"
 
 namespace journeys {
 namespace {
@@ -31,6 +37,27 @@ std::string Puzzle(const View& view) {
   }
   for (const auto& word : view.words) shown += "/" + word.text;
   return shown;
+}
+
+/// The letters, row by row, of the grid that the sender's search made for a link, filled on the
+/// sender's phone.
+std::string SearchedGrid(const std::string& link) {
+  using game::DynamicLinksZelkor::DynamicLinksZelkorManager;
+  const std::string inner = platform::LinkService::DeepLinkOf(
+      link, std::string(DynamicLinksZelkorManager::CONTAINER_LINK));
+  const auto payload = DynamicLinksZelkorManager::DecodePayload(inner.empty() ? link : inner);
+  const auto data = payload ? game::RadaLinkData::FromJson(payload->second) : std::nullopt;
+  if (!data) return "no puzzle in " + link;
+  // The search runs off the main thread, as the receiving game builds the puzzle.
+  const bool wasOffMain = std::exchange(game::PuzzleCreator::NoMainThread, true);
+  const game::PuzzleCreator search(game::PuzzleParameters::FromText(data->puzzleSignature));
+  game::PuzzleCreator::NoMainThread = wasOffMain;
+  const game::Puzzle puzzle(search.Candidate);
+  std::string letters;
+  for (int y = 0; y < puzzle.max.Y; ++y) {
+    for (int x = 0; x < puzzle.max.X; ++x) letters += puzzle.grid[x][y];
+  }
+  return letters;
 }
 
 /// Every file of a data folder but the logs of reports and of analytics, with its bytes.
@@ -130,7 +157,8 @@ TEST_F(SharedPuzzlesTest, NoLinkHoldsUpAFrameAndAForgedOneIsTold) {
         {"a timed game of no time", "t?SEND|CASA,PERRO|5|0|111111|EN|5|0|"},
         {"a timed game lost before it starts", "t?SEND|CASA,PERRO|5|0|111111|EN|5|-60|"},
         {"a timed game of the most seconds", "t?SEND|CASA,PERRO|5|0|111111|EN|5|2147483647|"},
-        {"a grid too large for its words", "SEND|CASA,PERRO|12|0|111111|EN|5|300|"}};
+        {"a grid too large for its words", "SEND|CASA,PERRO|12|0|111111|EN|5|300|"},
+        {"Cyrillic words in a link that says English", "SEND|КОТ,ДОМ|3|0|111111|EN|5|300|"}};
     for (const auto& [why, signature] : forged) {
       player.TakeFrameWork();
       player.ReceiveLink(LinkCarrying(game::RadaLinkData("Eve", signature).ToJson()));
@@ -191,22 +219,57 @@ TEST_F(SharedPuzzlesTest, AForgedLinkAtLaunchIsToldAndTheGameGoesOn) {
   });
 }
 
-TEST_F(SharedPuzzlesTest, APuzzleSentInSpanishOpensAtLaunchInEnglish) {
+/// Words typed in lower case on a phone in one language, in its own letters, and the phone in
+/// another language that opens them from a cold start.
+struct Sent {
+  std::string from, to;
+  std::vector<std::string> typed, listed;
+};
+
+void PrintTo(const Sent& sent, std::ostream* out) { *out << sent.from << " to " << sent.to; }
+
+class SentInEachLanguageTest : public Journey, public testing::WithParamInterface<Sent> {};
+
+TEST_P(SentInEachLanguageTest, AnotherLanguageOpensTheSendersGridLetterForLetter) {
+  const Sent& sent = GetParam();
   const std::filesystem::path sender = setup.dataFolder;
-  SetDevice(R"({"language": "es", "timeZone": "UTC"})");
+  SetDevice(R"({"language": ")" + sent.from + R"(", "timeZone": "UTC"})");
   Launch([&](Player& player) {
     AnswerTheFirstQuestion(player);
     ToTheMenu(player);
-    notes.Set("link", SendWords(player, {"casa", "perro", "árbol"}));
+    const std::string link = SendWords(player, sent.typed);
+    SaveShot(player, "sent-from-" + sent.from);
+    ASSERT_FALSE(link.empty());
+    notes.Set("link", link);
+    notes.Set("grid", SearchedGrid(link));
   });
-  SetDevice(R"({"language": "en", "timeZone": "UTC"})");
+  ASSERT_TRUE(notes.Find("link")) << "nothing was sent";
+  SetDevice(R"({"language": ")" + sent.to + R"(", "timeZone": "UTC"})");
   setup.dataFolder = sender.parent_path() / "receiver";
   setup.link = notes.At("link").AsString();
   Launch([&](Player& player) {
+    const View view = AwaitPlayable(player, 20);
     std::vector<std::string> words;
-    for (const auto& word : AwaitPlayable(player, 20).words) words.push_back(word.text);
-    EXPECT_THAT(words, UnorderedElementsAre("CASA", "PERRO", "ÁRBOL"));
+    for (const auto& word : view.words) words.push_back(word.text);
+    EXPECT_THAT(words, testing::UnorderedElementsAreArray(sent.listed));
+    EXPECT_EQ(Letters(view), notes.At("grid").AsString());
+    SaveShot(player, "received-from-" + sent.from);
+    FindEveryWord(player);
+    player.Run(1);
+    EXPECT_THAT(Found(player.Look()), testing::UnorderedElementsAreArray(sent.listed));
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SentInEachLanguageTest,
+    testing::Values(Sent{"ru", "en", {"ёжик", "кот"}, {"ЁЖИК", "КОТ"}},
+                    Sent{"pt", "en", {"coração", "limões"}, {"CORAÇÃO", "LIMÕES"}},
+                    Sent{"de", "en", {"straße", "baum"}, {"STRAßE", "BAUM"}},
+                    Sent{"fr", "es", {"cœur", "sœur"}, {"COEUR", "SOEUR"}},
+                    Sent{"es", "en", {"casa", "niño", "árbol"}, {"CASA", "NIÑO", "ÁRBOL"}},
+                    Sent{"en", "ru", {"house", "tree"}, {"HOUSE", "TREE"}}),
+    [](const testing::TestParamInfo<Sent>& info) {
+      return info.param.from + "_to_" + info.param.to;
+    });
 
 }  // namespace journeys

@@ -16,6 +16,7 @@
 #include "engine/records/Record.h"
 #include "engine/tasks/Time.h"
 #include "engine/tasks/Waits.h"
+#include "puzzle/WordSearch/Puzzle.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "services/RemoteConfig/Models/GameModesDifficulty_RCSettings.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
@@ -33,11 +34,6 @@ constexpr int kAllChecks = 63;
 constexpr auto kAdScreen = "SENDGAME";
 
 void ShowToast(std::string_view key) { Toast::ShowToast(Localization::Translate(key)); }
-
-bool IsAccepted(char32_t letter) {
-  static const std::u32string accepted = engine::utf8::Decode(RadaLinkPopUp::kAcceptedLetters);
-  return accepted.find(letter) != std::u32string::npos;
-}
 
 }  // namespace
 
@@ -81,8 +77,35 @@ void RadaLinkSearch::Work(std::shared_ptr<State> state, PuzzleParameters recipe,
 
 // ---- Words -------------------------------------------------------------------------------------
 
+std::string RadaLinkPopUp::SendLanguage() {
+  const auto codes = Localization::LanguageShortCodes(Localization::SelectedLanguage());
+  return codes.empty() ? std::string() : codes.front();
+}
+
+std::u32string RadaLinkPopUp::SpellOutLigatures(std::u32string_view word) {
+  std::u32string spelt;
+  for (const char32_t letter : word) {
+    if (letter == U'Œ') {
+      spelt += U"OE";
+    } else if (letter == U'Æ') {
+      spelt += U"AE";
+    } else {
+      spelt += letter;
+    }
+  }
+  return spelt;
+}
+
+bool RadaLinkPopUp::IsWrittenIn(std::u32string_view word, std::string_view language) {
+  static const std::u32string accepted = engine::utf8::Decode(kAcceptedLetters);
+  const std::u32string own = Puzzle::FillerAlphabet(language);
+  return std::ranges::all_of(word, [&](char32_t letter) {
+    return accepted.find(letter) != accepted.npos || own.find(letter) != own.npos;
+  });
+}
+
 std::string RadaLinkPopUp::ValidateWord(const std::string& text) {
-  const std::u32string word = engine::utf8::Decode(engine::utf8::ToUpper(text));
+  const std::u32string word = SpellOutLigatures(engine::utf8::Decode(engine::utf8::ToUpper(text)));
   if (word.empty()) return {};
   if (word.size() < MIN_WORDSIZE) {
     ShowToast("<SEND_GAME_FAIL_SHORT>");
@@ -90,7 +113,7 @@ std::string RadaLinkPopUp::ValidateWord(const std::string& text) {
   }
   // A word that is cut still has its letters checked: what is kept must be sendable.
   const std::u32string kept = word.substr(0, MAX_SIZE);
-  if (!std::ranges::all_of(kept, IsAccepted)) {
+  if (!IsWrittenIn(kept, SendLanguage())) {
     ShowToast("<SEND_GAME_FAIL_WORD_INVALID>");
     return {};
   }
@@ -319,8 +342,7 @@ void RadaLinkPopUp::Send() {
   if (currentAmountOfWords < MIN_WORDS) return ShowToast("<SEND_GAME_FAIL_WORDS>");
 
   PuzzleParameters recipe = RemoteConfigManager::GameModes_Difficulty()->SendGameParameters;
-  const auto codes = Localization::LanguageShortCodes(Localization::SelectedLanguage());
-  recipe.SetLanguage(codes.empty() ? std::string() : codes.front());
+  recipe.SetLanguage(SendLanguage());
 
   const std::vector<std::string> words = WordsToSend();
   if (words.size() < MIN_WORDS) return ShowToast("<SEND_GAME_FAIL_WORDS>");

@@ -85,6 +85,7 @@ class RadaLinkPopUp : public AdvancedPopUp {
   static constexpr int MAX_SIZE = 12;
   static constexpr int MIN_WORDS = 2;
   static constexpr int MAX_WORDS = 8;
+  /// Letters that a word may have in any language; the language's own letters come on top.
   static constexpr std::string_view kAcceptedLetters =
       "ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÀÈÌÒÙÄËÏÖÜÂÊÎÔÛÇ";
   /// The share of a grid's cells that the words may fill, by default.
@@ -123,9 +124,16 @@ class RadaLinkPopUp : public AdvancedPopUp {
   void RemoveSlate(int index);
   void Send();
 
-  /// The checked form of a typed word: upper case, empty when refused, cut to MAX_SIZE when too
-  /// long. Refusals are told in a toast.
+  /// The checked form of a typed word: upper case with Œ and Æ spelt out, empty when refused, cut
+  /// to MAX_SIZE when too long. Refusals are told in a toast.
   static std::string ValidateWord(const std::string& text);
+  /// The language of what is sent: the interface's short code.
+  static std::string SendLanguage();
+  /// Œ as OE and Æ as AE, as the grids write them.
+  static std::u32string SpellOutLigatures(std::u32string_view word);
+  /// Whether a word in upper case may go out in a link of that language (a short code): each letter
+  /// is one of kAcceptedLetters or one that fills the language's grids.
+  static bool IsWrittenIn(std::u32string_view word, std::string_view language);
   /// Whether words of these lengths may fit a grid of the longest one's size.
   static bool PreCheck(const std::vector<std::string>& words, float threshold);
   /// The name that a link carries: the one typed, without spaces around it, or "Anonymous" in the

@@ -17,16 +17,13 @@ constexpr std::size_t kMaxSignatureBytes = 1024;
 /// Eight directions, each a binary digit.
 constexpr int kMaxDirections = 11111111;
 
-/// As the send screen keeps a typed word: upper case, of accepted letters.
-std::string WordProblem(const std::string& word) {
+/// As the send screen keeps a typed word: upper case, in letters of any language or of the link's.
+std::string WordProblem(const std::string& word, const std::string& language) {
   const std::u32string letters = engine::utf8::Decode(word);
   if (letters.size() < Sender::MIN_WORDSIZE || letters.size() > Sender::MAX_SIZE) {
     return "a word has " + std::to_string(letters.size()) + " letters";
   }
-  static const std::u32string accepted = engine::utf8::Decode(Sender::kAcceptedLetters);
-  for (const char32_t letter : letters) {
-    if (accepted.find(letter) == accepted.npos) return "a word has a bad letter";
-  }
+  if (!Sender::IsWrittenIn(letters, language)) return "a word has a bad letter";
   return {};
 }
 
@@ -39,7 +36,7 @@ std::string WordsProblem(const PuzzleParameters& recipe) {
     return "it lists " + std::to_string(count) + " words";
   }
   for (const std::string& word : words) {
-    if (auto problem = WordProblem(word); !problem.empty()) return problem;
+    if (auto problem = WordProblem(word, recipe.Language); !problem.empty()) return problem;
   }
   if (std::set(words.begin(), words.end()).size() != words.size()) return "it lists a word twice";
   if (recipe.Hidden >= count) return "it hides every word";

@@ -54,7 +54,7 @@ Puzzle::Puzzle(const FixedPuzzle& fp)
   const int height = grid.empty() ? 0 : static_cast<int>(grid.front().size());
   if (width != max.X || height != max.Y) Trace::LogError("Algo va mal");
 
-  const std::u32string alphabet = FillerAlphabet();
+  const std::u32string alphabet = FillerAlphabet(fp.originalPuzzleParams.Language);
   engine::Random& chance = engine::Random::Shared();
   chance = engine::Random(fp.Seed());
   for (auto& column : grid) {
@@ -140,8 +140,13 @@ void Puzzle::FixMovedHidden() {
   }
 }
 
-std::u32string Puzzle::FillerAlphabet() {
-  switch (Localization::SelectedLanguage()) {
+std::u32string Puzzle::FillerAlphabet(std::string_view language) {
+  const Language named = Localization::StringToLanguage(language);
+  return FillerAlphabet(named != Language::Unknown ? named : Localization::SelectedLanguage());
+}
+
+std::u32string Puzzle::FillerAlphabet(Language language) {
+  switch (language) {
     case Language::Portuguese:
       return U"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÂÊÔÃÕÀÜÇ";
     case Language::German:

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/IntVector.h"
@@ -9,6 +10,7 @@
 #include "puzzle/WordSearch/LetterState.h"
 #include "puzzle/WordSearch/PuzzleParameters.h"
 #include "puzzle/WordSearch/Word.h"
+#include "ui/Localization/Language.h"
 
 namespace game {
 
@@ -42,8 +44,8 @@ class Puzzle {
   std::vector<std::shared_ptr<Word>> HiddenWordsFound;
 
   Puzzle() = default;
-  /// Fills the free cells with letters of the interface's language, drawn from the shared generator
-  /// seeded with the builder's seed.
+  /// Fills the free cells with letters of the recipe's language (FillerAlphabet), drawn from the
+  /// shared generator seeded with the builder's seed.
   explicit Puzzle(const FixedPuzzle& fp);
 
   /// The puzzle's language; when none is stored, the interface's, which it then keeps.
@@ -58,8 +60,12 @@ class Puzzle {
   /// Takes away the hints and bees that no word still to be found covers. Never throws.
   void FixMovedHidden();
 
-  /// The letters of the interface language that fill the free cells.
-  static std::u32string FillerAlphabet();
+  /// The letters that fill the free cells of a grid in this language, which are the letters of the
+  /// language's own words: A to Z and its accented letters, or the Cyrillic capitals.
+  static std::u32string FillerAlphabet(Language language);
+  /// The same for a language's short code or name, such as a recipe's "RU"; one that names no
+  /// language gives the interface's letters.
+  static std::u32string FillerAlphabet(std::string_view language);
 
   void ListFields(engine::FieldList& list);
   void BeforeWrite();

@@ -9,6 +9,7 @@
 #include "engine/objects/World.h"
 #include "gameplay/GameController/GameController_Template.h"
 #include "platform/Device.h"
+#include "puzzle/WordSearch/Puzzle.h"
 #include "services/RemoteConfig/RemoteConfigManager.h"
 #include "ui/Localization/LoadCSVLoader.h"
 #include "ui/Localization/LocalizationPrefs.h"
@@ -516,28 +517,10 @@ std::string Localization::GetDefaultFormatAlias() {
 // ---- Letters ---------------------------------------------------------------------------------
 
 std::string Localization::GetRandomCharacter() {
-  std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  switch (Resolve(Language::Unknown)) {
-    case Language::French:
-      alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZÇ";
-      break;
-    case Language::German:
-      alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß";
-      break;
-    case Language::Portuguese:
-      alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÂÊÔÃÕÀÜÇ";
-      break;
-    case Language::Russian:
-      alphabet = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
-      break;
-    case Language::Spanish:
-      alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZÑ";
-      break;
-    default:
-      break;
-  }
-  const auto letters = engine::utf8::Characters(alphabet);
-  return letters[engine::Random::Shared().Next(static_cast<int>(letters.size()))];
+  // The letters that fill the grids are the language's own.
+  const std::u32string letters = Puzzle::FillerAlphabet(Resolve(Language::Unknown));
+  return engine::utf8::Encode(
+      letters[engine::Random::Shared().Next(static_cast<int>(letters.size()))]);
 }
 
 }  // namespace game

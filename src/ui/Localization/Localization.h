@@ -149,7 +149,7 @@ class Localization : public std::enable_shared_from_this<Localization> {
   static std::optional<std::vector<std::string>> GetAllFormatAliases();
   static std::string GetDefaultFormatAlias();
 
-  /// A letter of the selected language's alphabet.
+  /// A letter of the selected language, one of those that fill its grids.
   static std::string GetRandomCharacter();
 
   // ---- State ---------------------------------------------------------------------------------

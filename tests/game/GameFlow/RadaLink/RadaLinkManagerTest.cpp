@@ -59,6 +59,31 @@ TEST_F(RadaLinkManagerTest, EverySizeOfPuzzleThatTheSenderAllowsPasses) {
   EXPECT_EQ(SharedPuzzleCheck::Problem({"B", "t?" + timed}), "");
 }
 
+TEST_F(RadaLinkManagerTest, ALinksWordsAreInLettersOfEveryLanguageOrOfItsOwn) {
+  struct Case {
+    std::string language, word;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"RU", "ЁЖИК", true},
+      {"EN", "ЁЖИК", false},
+      {"PT", "CORAÇÃO", true},
+      {"ES", "CORAÇÃO", false},
+      {"DE", "STRAßE", true},
+      {"FR", "STRAßE", false},
+      {"RU", "HOUSE", true},
+      {"DE", "ÑANDÚ", true},
+      {"FR", "COEUR", true},
+      // The sender spells the ligature out.
+      {"FR", "CŒUR", false},
+  };
+  for (const Case& c : cases) {
+    const std::string problem =
+        SharedPuzzleCheck::Problem({"B", SentSignature({c.word, "OK"}, 1234, c.language)});
+    EXPECT_EQ(problem, c.taken ? "" : "a word has a bad letter") << c.language << " " << c.word;
+  }
+}
+
 TEST_F(RadaLinkManagerTest, AForgedLinkIsDroppedAtOnceAndTouchesNothing) {
   const std::string good = SentSignature({"CASA", "PERRO"});
   const auto sentWith = [&](std::string from, std::string to, std::string lengths = "") {

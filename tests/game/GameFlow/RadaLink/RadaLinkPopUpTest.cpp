@@ -141,6 +141,36 @@ TEST_F(RadaLinkPopUpTest, WordsAreCheckedAsTheyAreConfirmed) {
   }
 }
 
+TEST_F(RadaLinkPopUpTest, EachLanguageTakesItsOwnLettersButNoOtherLanguagesOwn) {
+  struct Case {
+    Language language;
+    std::string typed, kept, foreign;
+  };
+  const std::vector<Case> cases = {
+      {Language::English, "house", "HOUSE", "кот"},
+      {Language::Spanish, "niño", "NIÑO", "mãe"},
+      {Language::French, "cœur", "COEUR", "straße"},
+      {Language::German, "straße", "STRAßE", "mãe"},
+      {Language::Portuguese, "limões", "LIMÕES", "straße"},
+      {Language::Russian, "ёжик", "ЁЖИК", "mãe"},
+  };
+  for (const Case& c : cases) {
+    Localization::ChangeLanguage(c.language);
+    const std::string in = Localization::LanguageToString(c.language);
+    EXPECT_EQ(RadaLinkPopUp::ValidateWord(c.typed), c.kept) << in;
+    EXPECT_THAT(TakeToasts(), IsEmpty()) << in;
+    // The letters that every language takes stay taken.
+    EXPECT_EQ(RadaLinkPopUp::ValidateWord("façade"), "FAÇADE") << in;
+    EXPECT_EQ(RadaLinkPopUp::ValidateWord(c.foreign), "") << in;
+    EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_WORD_INVALID>"))) << in;
+  }
+  // A ligature is two letters, and counts as two.
+  Localization::ChangeLanguage(Language::French);
+  EXPECT_EQ(RadaLinkPopUp::ValidateWord("æther"), "AETHER");
+  EXPECT_EQ(RadaLinkPopUp::ValidateWord("cœurcœurcœur"), "COEURCOEURCO");
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_LONG>")));
+}
+
 TEST_F(RadaLinkPopUpTest, ThePreCheckHoldsTheLettersToTheCellsOfTheLongestWord) {
   EXPECT_FALSE(RadaLinkPopUp::PreCheck({"AB", "CD"}, 0.95f));              // 4 > floor(3.8)
   EXPECT_TRUE(RadaLinkPopUp::PreCheck({"ABC", "DE"}, 0.95f));              // 5 <= floor(8.55)

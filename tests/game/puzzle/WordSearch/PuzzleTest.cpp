@@ -61,11 +61,20 @@ TEST_F(PuzzleTest, OnlyPlacedWordsAreListedInAlphabeticalOrder) {
   EXPECT_EQ(full.Words.size(), 2u);
 }
 
-TEST_F(PuzzleTest, FreeCellsTakeOneDrawEachColumnByColumnFromTheInterfaceAlphabet) {
-  const FixedPuzzle fp = Build(Recipe({"SOL", "MAR", "NIÑO"}, 1111, 0, 31));
-  for (const Language language : {Language::English, Language::Spanish, Language::Russian}) {
-    Localization::ChangeLanguage(language);
-    const std::u32string alphabet = Puzzle::FillerAlphabet();
+TEST_F(PuzzleTest, FreeCellsTakeOneDrawEachColumnByColumnFromThePuzzlesOwnAlphabet) {
+  // The interface stays German: a puzzle in another language is filled with that language's
+  // letters, and only one whose language names none takes the interface's.
+  Localization::ChangeLanguage(Language::German);
+  const std::vector<std::pair<std::string, Language>> cases = {
+      {"EN", Language::English}, {"ES", Language::Spanish}, {"RU", Language::Russian},
+      {"XX", Language::German},  {"", Language::German},
+  };
+  for (const auto& [code, language] : cases) {
+    PuzzleParameters recipe = Recipe({"SOL", "MAR", "NIÑO"}, 1111, 0, 31);
+    recipe.Language = code;
+    const FixedPuzzle fp = Build(recipe);
+    const std::u32string alphabet = Puzzle::FillerAlphabet(language);
+    EXPECT_EQ(Puzzle::FillerAlphabet(code), alphabet) << code;
     const Puzzle puzzle(fp);
     engine::Random expected(31);
     std::size_t flat = 0;
@@ -76,17 +85,14 @@ TEST_F(PuzzleTest, FreeCellsTakeOneDrawEachColumnByColumnFromTheInterfaceAlphabe
             built == "_" ? engine::utf8::Encode(
                                alphabet[expected.Next(0, static_cast<int>(alphabet.size()))])
                          : built;
-        EXPECT_EQ(puzzle.grid[x][y], want);
-        EXPECT_EQ(puzzle.gridArray.at(flat), want);
+        EXPECT_EQ(puzzle.grid[x][y], want) << code;
+        EXPECT_EQ(puzzle.gridArray.at(flat), want) << code;
       }
     }
   }
-  Localization::ChangeLanguage(Language::German);
-  EXPECT_EQ(Puzzle::FillerAlphabet().size(), 30u);
-  Localization::ChangeLanguage(Language::Portuguese);
-  EXPECT_EQ(Puzzle::FillerAlphabet().size(), 39u);
-  Localization::ChangeLanguage(Language::Italian);
-  EXPECT_EQ(Puzzle::FillerAlphabet(), U"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(Puzzle::FillerAlphabet(Language::German).size(), 30u);
+  EXPECT_EQ(Puzzle::FillerAlphabet("PT").size(), 39u);
+  EXPECT_EQ(Puzzle::FillerAlphabet(Language::Italian), U"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
 TEST_F(PuzzleTest, ReadingALine) {

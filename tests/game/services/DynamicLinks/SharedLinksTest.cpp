@@ -40,14 +40,15 @@ SharedLinksTest::SharedLinksTest() {
       this, [this](const RadaLinkData& d) { delivered.push_back(d); });
 }
 
-std::string SharedLinksTest::SentSignature(const std::vector<std::string>& words, int seed) {
+std::string SharedLinksTest::SentSignature(const std::vector<std::string>& words, int seed,
+                                           const std::string& language) {
   PuzzleParameters recipe = RemoteConfigManager::GameModes_Difficulty()->SendGameParameters;
   recipe.Words = words;
   // Sized in letters, not bytes, as the send screen sizes it.
   std::size_t longest = 0;
   for (const std::string& word : words) longest = std::max(longest, engine::utf8::Length(word));
   recipe.GridSize = static_cast<int>(longest);
-  recipe.SetLanguage("EN");
+  recipe.SetLanguage(language);
   recipe.SetSeed(seed);
   return recipe.ToString();
 }

@@ -16,8 +16,9 @@ class SharedLinksTest : public GameTest {
  protected:
   SharedLinksTest();
 
-  /// A puzzle of these words, made as the send pop-up makes it.
-  static std::string SentSignature(const std::vector<std::string>& words, int seed = 1234);
+  /// A puzzle of these words, made as the send pop-up makes it on a phone in that language.
+  static std::string SentSignature(const std::vector<std::string>& words, int seed = 1234,
+                                   const std::string& language = "EN");
   /// The link that the game makes for this record, as the player would share it.
   std::string MadeLink(const RadaLinkData& data);
   /// A link that carries any text under the shared puzzles' prefix.
