@@ -169,6 +169,10 @@ TEST_F(RadaLinkPopUpTest, EachLanguageTakesItsOwnLettersButNoOtherLanguagesOwn) 
   EXPECT_EQ(RadaLinkPopUp::ValidateWord("æther"), "AETHER");
   EXPECT_EQ(RadaLinkPopUp::ValidateWord("cœurcœurcœur"), "COEURCOEURCO");
   EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_LONG>")));
+  // A keyboard in capitals may give ẞ: the grids write ß.
+  Localization::ChangeLanguage(Language::German);
+  EXPECT_EQ(RadaLinkPopUp::ValidateWord("STRAẞE"), "STRAßE");
+  EXPECT_THAT(TakeToasts(), IsEmpty());
 }
 
 TEST_F(RadaLinkPopUpTest, ThePreCheckHoldsTheLettersToTheCellsOfTheLongestWord) {
