@@ -107,7 +107,8 @@ bool RadaLinkPopUp::IsWrittenIn(std::u32string_view word, std::string_view langu
 }
 
 std::string RadaLinkPopUp::ValidateWord(const std::string& text) {
-  const std::u32string word = SpellAsTheGrids(engine::utf8::Decode(engine::utf8::ToUpper(text)));
+  const std::u32string word =
+      SpellAsTheGrids(engine::utf8::Decode(engine::utf8::ToUpper(engine::utf8::Trim(text))));
   if (word.empty()) return {};
   if (word.size() < MIN_WORDSIZE) {
     ShowToast("<SEND_GAME_FAIL_SHORT>");

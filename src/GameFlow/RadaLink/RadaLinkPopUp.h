@@ -124,8 +124,8 @@ class RadaLinkPopUp : public AdvancedPopUp {
   void RemoveSlate(int index);
   void Send();
 
-  /// The checked form of a typed word: upper case as the grids spell it, empty when refused, cut
-  /// to MAX_SIZE when too long. Refusals are told in a toast.
+  /// The checked form of a typed word: without the spaces around it, upper case as the grids spell
+  /// it, empty when refused, cut to MAX_SIZE when too long. Refusals are told in a toast.
   static std::string ValidateWord(const std::string& text);
   /// The language of what is sent: the interface's short code.
   static std::string SendLanguage();
