@@ -82,13 +82,15 @@ std::string RadaLinkPopUp::SendLanguage() {
   return codes.empty() ? std::string() : codes.front();
 }
 
-std::u32string RadaLinkPopUp::SpellOutLigatures(std::u32string_view word) {
+std::u32string RadaLinkPopUp::SpellAsTheGrids(std::u32string_view word) {
   std::u32string spelt;
   for (const char32_t letter : word) {
     if (letter == U'Œ') {
       spelt += U"OE";
     } else if (letter == U'Æ') {
       spelt += U"AE";
+    } else if (letter == U'ẞ') {
+      spelt += U'ß';
     } else {
       spelt += letter;
     }
@@ -105,7 +107,8 @@ bool RadaLinkPopUp::IsWrittenIn(std::u32string_view word, std::string_view langu
 }
 
 std::string RadaLinkPopUp::ValidateWord(const std::string& text) {
-  const std::u32string word = SpellOutLigatures(engine::utf8::Decode(engine::utf8::ToUpper(text)));
+  const std::u32string word =
+      SpellAsTheGrids(engine::utf8::Decode(engine::utf8::ToUpper(engine::utf8::Trim(text))));
   if (word.empty()) return {};
   if (word.size() < MIN_WORDSIZE) {
     ShowToast("<SEND_GAME_FAIL_SHORT>");

@@ -124,13 +124,13 @@ class RadaLinkPopUp : public AdvancedPopUp {
   void RemoveSlate(int index);
   void Send();
 
-  /// The checked form of a typed word: upper case with Œ and Æ spelt out, empty when refused, cut
-  /// to MAX_SIZE when too long. Refusals are told in a toast.
+  /// The checked form of a typed word: without the spaces around it, upper case as the grids spell
+  /// it, empty when refused, cut to MAX_SIZE when too long. Refusals are told in a toast.
   static std::string ValidateWord(const std::string& text);
   /// The language of what is sent: the interface's short code.
   static std::string SendLanguage();
-  /// Œ as OE and Æ as AE, as the grids write them.
-  static std::u32string SpellOutLigatures(std::u32string_view word);
+  /// Œ as OE, Æ as AE and ẞ as ß, as the grids write them.
+  static std::u32string SpellAsTheGrids(std::u32string_view word);
   /// Whether a word in upper case may go out in a link of that language (a short code): each letter
   /// is one of kAcceptedLetters or one that fills the language's grids.
   static bool IsWrittenIn(std::u32string_view word, std::string_view language);

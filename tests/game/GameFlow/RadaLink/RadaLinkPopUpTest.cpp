@@ -124,6 +124,10 @@ TEST_F(RadaLinkPopUpTest, WordsAreCheckedAsTheyAreConfirmed) {
       {"ñandú", "ÑANDÚ", ""},
       {"façade", "FAÇADE", ""},
       {"dog1", "", "<SEND_GAME_FAIL_WORD_INVALID>"},
+      // A keyboard's suggestion leaves a space after the word; a space inside one is no letter.
+      {"casa ", "CASA", ""},
+      {" casa", "CASA", ""},
+      {"ca sa", "", "<SEND_GAME_FAIL_WORD_INVALID>"},
       {"straße", "", "<SEND_GAME_FAIL_WORD_INVALID>"},
       {"abcdefghijklmn", "ABCDEFGHIJKL", "<SEND_GAME_FAIL_LONG>"},
       // What is cut off is not checked, but what is kept always is.
@@ -169,6 +173,10 @@ TEST_F(RadaLinkPopUpTest, EachLanguageTakesItsOwnLettersButNoOtherLanguagesOwn) 
   EXPECT_EQ(RadaLinkPopUp::ValidateWord("æther"), "AETHER");
   EXPECT_EQ(RadaLinkPopUp::ValidateWord("cœurcœurcœur"), "COEURCOEURCO");
   EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_LONG>")));
+  // A keyboard in capitals may give ẞ: the grids write ß.
+  Localization::ChangeLanguage(Language::German);
+  EXPECT_EQ(RadaLinkPopUp::ValidateWord("STRAẞE"), "STRAßE");
+  EXPECT_THAT(TakeToasts(), IsEmpty());
 }
 
 TEST_F(RadaLinkPopUpTest, ThePreCheckHoldsTheLettersToTheCellsOfTheLongestWord) {
