@@ -8,6 +8,7 @@
 
 #include "core/Profile/Profile.h"
 #include "core/Trace.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Capture.h"
@@ -76,6 +77,13 @@ void Player::RunFrames(std::int64_t count) {
 
 void Player::RunFrame() {
   platform::Http::Current().WaitUntilIdle(std::chrono::ceil<std::chrono::nanoseconds>(Frames(1)));
+  // The answers of the game's other threads come in the frame after their work was handed over,
+  // as on a phone with time to spare, and not as the machine's load decides. Work that hangs is
+  // waited for no longer than a player would notice.
+  constexpr std::chrono::seconds kLongestWait{10};
+  if (!engine::MainThread::WaitForAwaited(kLongestWait)) {
+    engine::Log::Warning("the driver went on while another thread's work was still awaited");
+  }
   ++frames_;
   SetClock();
   engine::Engine& engine = game_->Engine();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace engine {
@@ -12,6 +13,19 @@ class MainThread {
   static void Post(std::function<void()> work);
   /// Runs what has been posted so far. A failure is logged and stops nothing else.
   static void RunPosted();
+
+  /// Held by work handed to another thread, from the moment it is handed over until its answer has
+  /// been posted. A phone runs its frames meanwhile; a player on a virtual clock waits for it, so
+  /// that the answer comes in the same frame however busy the machine is.
+  class Awaited {
+   public:
+    Awaited();
+    ~Awaited();
+    Awaited(const Awaited&) = delete;
+    Awaited& operator=(const Awaited&) = delete;
+  };
+  /// Waits until no work is awaited, for at most `longest` of real time; false if some still is.
+  static bool WaitForAwaited(std::chrono::nanoseconds longest);
 };
 
 }  // namespace engine
