@@ -51,6 +51,10 @@ Player::Player(const Launch& launch)
   engine::Log::Written.Add(this, &Player::NoteProblem);
   game::Trace::Written.Add(this, &Player::NoteProblem);
   SetClock();
+  // The answers of the game's other threads come at the start of the frame after their work was
+  // handed over, as on a phone with time to spare, and not as the machine's load decides. Work
+  // that hangs is waited for no longer than a player would notice.
+  engine::MainThread::SetAwaitedWait(std::chrono::seconds(10));
   if (launch.seed) engine::Random::Shared() = engine::Random(*launch.seed);
   game_.emplace(launch);
   RunFrames(1);
@@ -77,13 +81,6 @@ void Player::RunFrames(std::int64_t count) {
 
 void Player::RunFrame() {
   platform::Http::Current().WaitUntilIdle(std::chrono::ceil<std::chrono::nanoseconds>(Frames(1)));
-  // The answers of the game's other threads come in the frame after their work was handed over,
-  // as on a phone with time to spare, and not as the machine's load decides. Work that hangs is
-  // waited for no longer than a player would notice.
-  constexpr std::chrono::seconds kLongestWait{10};
-  if (!engine::MainThread::WaitForAwaited(kLongestWait)) {
-    engine::Log::Warning("the driver went on while another thread's work was still awaited");
-  }
   ++frames_;
   SetClock();
   engine::Engine& engine = game_->Engine();

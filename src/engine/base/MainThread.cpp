@@ -17,6 +17,13 @@ auto& posted = *new std::vector<std::function<void()>>;
 /// Likewise for the work awaited.
 auto& awaitedEnded = *new std::condition_variable;
 int awaited = 0;
+std::chrono::nanoseconds awaitedWait{0};
+
+void AwaitAnswers() {
+  if (awaitedWait > std::chrono::nanoseconds(0) && !MainThread::WaitForAwaited(awaitedWait)) {
+    Log::Warning("A frame went on while work handed to another thread was still awaited");
+  }
+}
 
 }  // namespace
 
@@ -28,6 +35,7 @@ void MainThread::Post(std::function<void()> work) {
 }
 
 void MainThread::RunPosted() {
+  AwaitAnswers();
   std::vector<std::function<void()>> batch;
   {
     const std::scoped_lock lock(mutex);
@@ -36,7 +44,10 @@ void MainThread::RunPosted() {
   for (const auto& work : batch) {
     LogFailure([] { return "Work posted to the main thread failed"; }, work);
   }
+  if (!batch.empty()) AwaitAnswers();
 }
+
+void MainThread::SetAwaitedWait(std::chrono::nanoseconds longest) { awaitedWait = longest; }
 
 MainThread::Awaited::Awaited() {
   const std::scoped_lock lock(mutex);

@@ -11,7 +11,8 @@ class MainThread {
   static bool IsCurrent();
   /// From any thread: runs `work` at the start of the next frame, in the order of posting.
   static void Post(std::function<void()> work);
-  /// Runs what has been posted so far. A failure is logged and stops nothing else.
+  /// Runs what has been posted so far. A failure is logged and stops nothing else. Before and
+  /// after, it waits for the work awaited, as SetAwaitedWait says.
   static void RunPosted();
 
   /// Held by work handed to another thread, from the moment it is handed over until its answer has
@@ -26,6 +27,10 @@ class MainThread {
   };
   /// Waits until no work is awaited, for at most `longest` of real time; false if some still is.
   static bool WaitForAwaited(std::chrono::nanoseconds longest);
+  /// How long RunPosted waits for the work awaited: not at all by default, as on a phone. Waiting
+  /// before and after what was posted covers work handed over in the last frame and work that the
+  /// posted work hands over, whose answers then come before this frame's updates.
+  static void SetAwaitedWait(std::chrono::nanoseconds longest);
 };
 
 }  // namespace engine
