@@ -141,6 +141,34 @@ TEST_F(CalendarTest, LockedDaysStayShutAndAnotherDayAsksBeforeItReplacesTheOneUn
   });
 }
 
+// A phone that loses the focus as the last word is found, before the win comes, has nothing to
+// pause: the challenge is over.
+TEST_F(CalendarTest, TheFocusLostAsTheLastWordIsFoundPausesNothing) {
+  Launch([&](Player& player) {
+    player.Run(2);
+    OpenCalendar(player);
+    TapDay(player, "8");
+    const View board = AwaitPlayable(player);
+    // Each word at every place where the grid spells it, the last one where it is spelt once.
+    auto words = FindWords(board);
+    std::ranges::stable_partition(
+        words, [&](const auto& word) { return FindEveryPlace(board, word.text).size() > 1; });
+    for (const auto& word : words) {
+      for (const auto& place : FindEveryPlace(board, word.text)) {
+        player.Drag(place.first, place.last);
+        player.Run(&word == &words.back() ? 0.2 : 0.5);
+      }
+    }
+    ASSERT_THAT(Found(player.Look()), testing::SizeIs(words.size()));
+    player.SetFocus(false);
+    player.SetFocus(true);
+    player.Run(2);
+    const View view = player.Look();
+    EXPECT_FALSE(view.FindButton("PausePanel/Panel/SafeArea/Card/Continue"));
+    EXPECT_THAT(view.popups, Contains("WinPopUp"));
+  });
+}
+
 TEST_F(CalendarTest, ASwipeOrAnArrowShowsTheMonthBeforeAndBackLeaves) {
   Launch([&](Player& player) {
     player.Run(2);

@@ -8,6 +8,7 @@
 
 #include "core/Profile/Profile.h"
 #include "core/Trace.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/Capture.h"
@@ -50,6 +51,10 @@ Player::Player(const Launch& launch)
   engine::Log::Written.Add(this, &Player::NoteProblem);
   game::Trace::Written.Add(this, &Player::NoteProblem);
   SetClock();
+  // The answers of the game's other threads come at the start of the frame after their work was
+  // handed over, as on a phone with time to spare, and not as the machine's load decides. Work
+  // that hangs is waited for no longer than a player would notice.
+  engine::MainThread::SetAwaitedWait(std::chrono::seconds(10));
   if (launch.seed) engine::Random::Shared() = engine::Random(*launch.seed);
   game_.emplace(launch);
   RunFrames(1);

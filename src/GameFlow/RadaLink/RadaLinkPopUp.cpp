@@ -9,6 +9,7 @@
 #include "core/Profile/Profile.h"
 #include "core/Trace.h"
 #include "daily/Share/Share_Template.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Utf8.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/ScrollView.h"
@@ -39,8 +40,13 @@ void ShowToast(std::string_view key) { Toast::ShowToast(Localization::Translate(
 
 // ---- The search --------------------------------------------------------------------------------
 
+// The main thread awaits the search's answer until the worker returns.
 RadaLinkSearch::RadaLinkSearch(PuzzleParameters recipe, Run run)
-    : state_(std::make_shared<State>()), worker_(Work, state_, std::move(recipe), std::move(run)) {}
+    : state_(std::make_shared<State>()),
+      worker_([state = state_, recipe = std::move(recipe), run = std::move(run),
+               awaited = std::make_shared<engine::MainThread::Awaited>()]() mutable {
+        Work(std::move(state), std::move(recipe), std::move(run));
+      }) {}
 
 RadaLinkSearch::~RadaLinkSearch() {
   Abandon();

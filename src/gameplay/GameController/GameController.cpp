@@ -521,8 +521,10 @@ void GameController::OnFocusChanged(bool focused) {
     return;
   }
   const bool playing = GameStartedFirstTime && TimerManager::TimerIsActive;
+  // Once a level has ended, its flow holds a new session, which no level presents yet.
   const auto session = currentSession();
-  const bool presenting = !GameStartedFirstTime && session && !session->FinishedSession;
+  const bool presenting =
+      !GameStartedFirstTime && session && !session->NewSession && !session->FinishedSession;
   if (!playing && !presenting) return;
   if (auto* pause = engine::World::Find<PauseManager>()) {
     pauseScreenShown_ = true;

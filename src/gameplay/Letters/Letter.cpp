@@ -284,10 +284,12 @@ void Letter::OnPointerExit(const engine::PointerEvent&) {
 }
 
 void Letter::OnPointerUp(const engine::PointerEvent& event) {
-  if (event.button != engine::PointerButton::Primary || !CanDrag()) return;
+  if (event.button != engine::PointerButton::Primary) return;
+  // A finger is counted off whenever it lifts: one still counted would keep every later press from
+  // starting a drag. Lifted after play has stopped, its drag is cut off.
   SetTouches(amountOfTouches - 1);
   if (amountOfTouches > 0 || !dragStarted) return;
-  EndDrag(false);
+  EndDrag(!CanDrag());
 }
 
 // What the board asks of its cells.

@@ -335,7 +335,8 @@ class DesktopAdMediation final : public AdMediation {
   void Raise(std::function<void()> callback) {
     if (Device::Current().adService.thread != "worker") return callback();
     if (!worker_) worker_.emplace();
-    worker_->Post(std::move(callback));
+    worker_->Post([awaited = std::make_shared<engine::MainThread::Awaited>(),
+                   callback = std::move(callback)] { callback(); });
   }
 
   Timers timers_;

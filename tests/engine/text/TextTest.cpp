@@ -247,6 +247,27 @@ TEST_F(TextTest, ReportsEachBlemishOnceAndOnlyWhenItIsSeen) {
   }
 }
 
+// A text whose width its row gives is judged in that width, in the first frame too, not in the
+// width that its file gives it.
+TEST_F(TextTest, IsJudgedInTheBoxThatItsLayoutGivesIt) {
+  for (const auto& [row, overflows] : {std::pair(400, false), std::pair(100, true)}) {
+    LoadObjects(
+        fmt::format(R"({{"name": "Canvas{0}", "components": {{"Canvas": {{}}}}, "children": [{{
+        "name": "Row", "size": [{0}, 60], "components": {{"HorizontalGroup": {{"controlWidth": true}}}},
+        "children": [{{"name": "Title", "size": [50, 60], "components": {{
+          "Text": {{"text": "too many words", "wrap": false}},
+          "LayoutElement": {{"flexibleWidth": 1}}}}}}]}}]}})",
+                    row));
+    RunFrames();
+    const auto log = TakeLog();
+    if (overflows) {
+      EXPECT_THAT(log, ElementsAre(HasSubstr("has 100 x 60")));
+    } else {
+      EXPECT_THAT(log, IsEmpty());
+    }
+  }
+}
+
 TEST_F(TextTest, WildValuesDoNoHarm) {
   const Bitmap before = CaptureScreen();
   Label().text = "H <size=1e30>\xFF</size> \u0301";

@@ -105,8 +105,10 @@ void RandomPlayerTest::Play(std::uint64_t seed, std::int64_t moves) {
       std::FILE* log = std::fopen(log_.c_str(), "a");
       RandomPlayer random(player, problems, size, moverSeed, log);
       if (!setup.link.empty()) random.ExpectABrokenLink();
-      // The game logs, as an error, a rating card that the store cannot prepare.
-      if (device.find(R"("review": "fail")") != std::string::npos) {
+      // The game logs, as an error, a rating card that the store cannot prepare: when its service
+      // fails, and when the phone has no network.
+      if (device.find(R"("review": "fail")") != std::string::npos ||
+          device.find(R"("reachable": false)") != std::string::npos) {
         problems.Allow("IAR: Failed loading Review: ");
       }
       bool playing = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/MainThread.h"
 #include "engine/graphics/Placing.h"
@@ -251,6 +252,22 @@ TEST_F(AdMediationTest, OnAWorkerEveryCallbackComesFromAnotherThread) {
                                                       "hidden", "resumed", "focus"));
   const std::scoped_lock lock(heardMutex);
   EXPECT_EQ(heardOnMain, 0);
+}
+
+// A driver on a virtual clock waits for the worker's answers, however slow, before its next frame.
+TEST_F(AdMediationTest, OnAWorkerAnAnswerIsAwaitedUntilItHasBeenGiven) {
+  Device::Current().adService.thread = "worker";
+  ads_ = AdMediation::MakeNative();
+  ads_->On(Format::Interstitial)
+      .loaded.Add(this, [](const std::string&, const AdMediation::AdInfo&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      });
+  Listen();
+  ads_->Initialize({"unit"});
+  ads_->Load(Format::Interstitial, "unit");
+  Loop(1);
+  EXPECT_TRUE(engine::MainThread::WaitForAwaited(std::chrono::seconds(10)));
+  EXPECT_THAT(Take(), ElementsAre("started", "loaded"));
 }
 
 TEST_F(AdMediationTest, ABannerIsAStripAcrossTheScreenOnceLoadedAndShown) {

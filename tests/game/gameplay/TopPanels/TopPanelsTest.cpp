@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
+#include "GameFlow/GameFlow_Phrase.h"
 #include "engine/scenes/Resources.h"
 #include "engine/text/Text.h"
 #include "game/gameplay/LevelFixture.h"
 #include "gameplay/GameplayEvents.h"
 #include "gameplay/TopPanels/TopPanels.h"
+#include "ui/Localization/DateTexts.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/LocalizationPrefs.h"
 
@@ -46,6 +50,38 @@ TEST_F(TopPanelsTest, TheLevelsHeadingFollowsTheLanguage) {
   At<GameplayTopPanel>("Holder/TopPanel/Level").SetEnabled(false);
   Localization::ChangeLanguage(Language::German);
   EXPECT_EQ(text(), "Niveau 12");
+}
+
+// The game screen's top row leaves its heading 532 wide between the back button and the coins.
+TEST_F(TopPanelsTest, EveryHeadingFitsTheTopRowInEveryLanguage) {
+  LoadFlow(9999);
+  LoadLevel(R"({"name": "Row", "components": {"Canvas": {}},
+                "children": [{"template": "game/TopPanel", "size": [532, 132]}]})");
+  auto& heading = At<engine::Text>("Row/TopPanel");
+  const auto session = Flow().CurrentSession;
+  GameFlow_Phrase::FakeCurrentPhraseID = 999;
+  std::vector<std::string> misfits;
+  for (const Language language : {Language::English, Language::Spanish, Language::French,
+                                  Language::German, Language::Portuguese, Language::Russian}) {
+    Localization::ChangeLanguage(language);
+    std::vector<std::string> texts = {GameplayTopPanel::GetTopPanelInfo(session),
+                                      PhraseGameTopPanel::GetTopPanelInfo(session),
+                                      RadaLinkTopPanel::GetTopPanelInfo(session, false)};
+    for (int diff = 1; diff <= 9; ++diff) {
+      session->CustomGameDiff = diff;
+      texts.push_back(CustomGameTopPanel::GetTopPanelInfo(session, std::nullopt, " - "));
+    }
+    for (unsigned month = 1; month <= 12; ++month)
+      texts.push_back(DateTexts::DayAndMonth(28, month));
+    for (const std::string& text : texts) {
+      heading.text = text;
+      const auto& layout = heading.Layout();
+      if (layout.overflows || layout.breaksWord) {
+        misfits.push_back(fmt::format("\"{}\" needs {:.0f}", text, layout.size.x));
+      }
+    }
+  }
+  EXPECT_THAT(misfits, testing::IsEmpty());
 }
 
 }  // namespace

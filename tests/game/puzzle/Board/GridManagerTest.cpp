@@ -214,6 +214,24 @@ TEST_F(GridManagerTest, NoDragBeforeTheLevelStarts) {
   EXPECT_EQ(Letter::amountOfTouches, 0);
 }
 
+// A finger lifted after the level has stopped, as when its last word ends it, is lifted all the
+// same: the next level's first drag is a drag.
+TEST_F(GridManagerTest, AFingerLiftedAfterTheLevelStoppedLeavesTheNextDragFree) {
+  LoadBoard();
+  Show(Lettered(5));
+  engine::Input::Press(ScreenOf(0, 0));
+  RunFrames();
+  GameController::GameStartedFirstTime = false;
+  engine::Input::Release(ScreenOf(0, 0));
+  RunFrames();
+  EXPECT_EQ(Letter::amountOfTouches, 0);
+  EXPECT_EQ(previews.back(), "3 A (0,0) abort");
+  GameController::GameStartedFirstTime = true;
+  previews.clear();
+  Drag({{0, 0}, {2, 0}});
+  EXPECT_THAT(previews, testing::Contains("2 ABC (2,0)"));
+}
+
 TEST_F(GridManagerTest, JudgedSelectionsSettleTheLines) {
   LoadBoard();
   Show(Lettered(5));
