@@ -234,12 +234,17 @@ void Letter::OnEnabled() {
   CheckHintBubble();
 }
 
-void Letter::OnDisabled() { Unregister(); }
+void Letter::OnDisabled() {
+  Unregister();
+  // A press's release goes to the cell that was pressed; once the cell is gone, none comes.
+  Lift(true);
+}
 
 // The drag.
 
 void Letter::OnPointerDown(const engine::PointerEvent& event) {
   if (event.button != engine::PointerButton::Primary || !CanDrag()) return;
+  pressed_ = true;
   SetTouches(amountOfTouches + 1);
   if (amountOfTouches != 1) return;
   dragStarted = *this;
@@ -287,9 +292,14 @@ void Letter::OnPointerUp(const engine::PointerEvent& event) {
   if (event.button != engine::PointerButton::Primary) return;
   // A finger is counted off whenever it lifts: one still counted would keep every later press from
   // starting a drag. Lifted after play has stopped, its drag is cut off.
+  Lift(!CanDrag());
+}
+
+void Letter::Lift(bool abort) {
+  if (!std::exchange(pressed_, false)) return;
   SetTouches(amountOfTouches - 1);
   if (amountOfTouches > 0 || !dragStarted) return;
-  EndDrag(!CanDrag());
+  EndDrag(abort);
 }
 
 // What the board asks of its cells.

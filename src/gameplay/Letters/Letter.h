@@ -101,6 +101,8 @@ class Letter : public engine::Component, public engine::PressHandler, public eng
   static void SetTouches(int count);
   /// Tells of the end of the drag and forgets its cells.
   static void EndDrag(bool abort);
+  /// Counts off this cell's press, if it holds one; the last one off ends the drag.
+  void Lift(bool abort);
 
   void Register();
   void Unregister();
@@ -122,6 +124,8 @@ class Letter : public engine::Component, public engine::PressHandler, public eng
   bool animatingExitHint = false;
   bool animatingExitBee = false;
   bool registered_ = false;
+  /// A primary pointer pressed here is counted in amountOfTouches and has not been counted off.
+  bool pressed_ = false;
 };
 
 }  // namespace game

@@ -232,6 +232,36 @@ TEST_F(GridManagerTest, AFingerLiftedAfterTheLevelStoppedLeavesTheNextDragFree) 
   EXPECT_THAT(previews, testing::Contains("2 ABC (2,0)"));
 }
 
+// A board that goes while a finger is on it, as when Back leaves the level mid-drag, takes that
+// finger's press with it: its release reaches no cell, and the next board's drags are drags.
+TEST_F(GridManagerTest, ABoardThatGoesUnderAFingerLeavesTheNextBoardFree) {
+  // Kept alive by the listener, which outlives this body.
+  const auto ends = std::make_shared<std::vector<bool>>();
+  GEvent_UI_LetterOnEndDrag::RegisterListener(
+      static_cast<const engine::Tracked*>(this),
+      [ends](const GEvent_UI_LetterOnEndDrag& e) { ends->push_back(e.Abort); });
+  LoadBoard();
+  Show(Lettered(5));
+  engine::Input::Press(ScreenOf(0, 0));
+  RunFrames();
+  const engine::Vec2 finger = ScreenOf(0, 0);
+  At("Canvas").Destroy();
+  RunFrames();
+  EXPECT_EQ(Letter::amountOfTouches, 0);
+  EXPECT_FALSE(Letter::Dragging);
+  // Whoever outlives the board, such as the sounds, hears that the drag was cut off.
+  EXPECT_THAT(*ends, ElementsAre(true));
+  engine::Input::Release(finger);
+  RunFrames();
+
+  LoadBoard();
+  Show(Lettered(5));
+  previews.clear();
+  Drag({{0, 0}, {2, 0}});
+  EXPECT_THAT(previews, testing::Contains("2 ABC (2,0)"));
+  EXPECT_EQ(Letter::amountOfTouches, 0);
+}
+
 TEST_F(GridManagerTest, JudgedSelectionsSettleTheLines) {
   LoadBoard();
   Show(Lettered(5));
