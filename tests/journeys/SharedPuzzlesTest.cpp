@@ -188,9 +188,11 @@ TEST_F(SharedPuzzlesTest, NoLinkHoldsUpAFrameAndAForgedOneIsTold) {
       std::printf("%s: longest frame %.1f ms of processor time\n", what.c_str(),
                   work.longestProcessorMs);
       EXPECT_EQ(view.words.size(), what == "the largest puzzle" ? 8 : 2) << what;
-      // The clock has room for every second that it counts down from, as for any text.
+      // The clock counts down from every second of the link, and has room for them as for any
+      // text. It ticks with the device's seconds, so the first may be over before the board
+      // takes a drag.
       if (what == "the longest timed game") {
-        EXPECT_TRUE(Shows(view, "999"));
+        EXPECT_TRUE(Shows(view, "999") || Shows(view, "998"));
       }
       ToTheMenu(player);
     }
