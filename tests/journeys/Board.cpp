@@ -221,7 +221,7 @@ std::string SendWords(driver::Player& player, const std::vector<std::string>& wo
   EXPECT_TRUE(support::Eventually(
       [popUp] {
         const game::RadaLinkSearch* search = popUp->CurrentSearch();
-        return !search || search->Status() != game::checkStatusEnum::running;
+        return !search || search->Finished();
       },
       "the send screen's search ends"));
   for (int i = 0; i < 60 && sheet.requests.empty(); ++i) player.Run(1.0 / 60);

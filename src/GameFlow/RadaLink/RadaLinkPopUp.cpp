@@ -75,9 +75,13 @@ void RadaLinkSearch::Work(std::shared_ptr<State> state, PuzzleParameters recipe,
     // Whatever the generator throws, the words are simply not sendable.
     result = checkStatusEnum::invalid;
   }
-  if (!state->stop.load(std::memory_order_relaxed)) {
-    state->status.store(result, std::memory_order_release);
-  }
+  // The answer comes at the start of a frame, with the other threads' answers, never in the midst
+  // of the frame that sent the words.
+  engine::MainThread::Post([state, result] {
+    if (!state->stop.load(std::memory_order_relaxed)) {
+      state->status.store(result, std::memory_order_release);
+    }
+  });
   state->finished.store(true, std::memory_order_release);
 }
 

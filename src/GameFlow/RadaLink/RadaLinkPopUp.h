@@ -50,7 +50,8 @@ class RadaLinkSearch {
   RadaLinkSearch(const RadaLinkSearch&) = delete;
   RadaLinkSearch& operator=(const RadaLinkSearch&) = delete;
 
-  /// `running`, then `passed` or `invalid`. Read it before Seed.
+  /// `running`, then `passed` or `invalid` once the answer that the worker posts to the main thread
+  /// has run, at the start of a frame. Read it before Seed.
   checkStatusEnum Status() const { return state_->status.load(std::memory_order_acquire); }
   /// Meaningful once Status is `passed`.
   int Seed() const { return state_->seed; }

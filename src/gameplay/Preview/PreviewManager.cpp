@@ -112,7 +112,8 @@ void PreviewManager::OnPreviewChanged(const GEvent_Game_PreviewWordChanged_WithC
     }
   } else {
     shown = Letter::RemoveWeirdChars(value);
-    ink = BoardColor("NormalColor_Letters");
+    // While it is drawn, white on the ink pill, which has the board letters' colour.
+    ink = end ? BoardColor("NormalColor_Letters") : engine::Color::White();
     back = BoardColor(end ? "LineColor_FailAnim" : "PreviewColor_PreviewPanel");
   }
   if (BackImage) BackImage->color = back;

@@ -5,6 +5,7 @@
 
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
 #include "GameFlow/RadaLink/RadaLinkWordSlate.h"
+#include "engine/base/MainThread.h"
 #include "engine/text/TextInput.h"
 #include "game/GameTest.h"
 #include "game/RecordingNotices.h"
@@ -74,12 +75,12 @@ class RadaLinkPopUpTest : public GameTest {
     }
   }
   std::vector<std::string> TakeToasts() { return std::exchange(notices.toasts, {}); }
-  /// Frames run far faster than the worker's real time: let the search end first.
+  /// Frames run far faster than the worker's real time: let the search end first. Its answer
+  /// comes with the next frame.
   void AwaitSearch() {
     const RadaLinkSearch* search = PopUp().CurrentSearch();
     ASSERT_TRUE(search);
-    EXPECT_TRUE(support::Eventually(
-        [search] { return search->Status() != checkStatusEnum::running; }, "the search ends"));
+    EXPECT_TRUE(support::Eventually([search] { return search->Finished(); }, "the search ends"));
   }
   /// Until every worker, abandoned ones too, has returned: they are the screen's only threads.
   void AwaitWorkers() const {
@@ -277,6 +278,25 @@ TEST_F(RadaLinkPopUpTest, ASearchOverTheTimeLimitIsAbandonedAndNeverReports) {
   RunSeconds(1);
   EXPECT_THAT(TakeToasts(), IsEmpty());
   EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
+}
+
+// However fast the worker, its answer comes with a later frame's answers from other threads, never
+// within the frame of the send, so that a virtual clock sees it at the same frame on any machine.
+TEST_F(RadaLinkPopUpTest, ASearchAnswersAtTheStartOfTheFrameAfterTheSend) {
+  platform::Device::Current().reachable = false;
+  RadaLinkPopUp& popUp = Open();
+  popUp.searchRun = [](const PuzzleParameters&) { return std::optional<int>(5); };
+  AddWords({"house", "tree"});
+  // Sent at the start of a frame, and awaited there as under the driver: the worker has ended
+  // before the frame's updates.
+  engine::MainThread::SetAwaitedWait(support::kPatience);
+  engine::MainThread::Post([&] { popUp.Send(); });
+  RunFrames();
+  engine::MainThread::SetAwaitedWait({});
+  EXPECT_EQ(popUp.checkStatus, checkStatusEnum::running);
+  RunSeconds(0.5);
+  EXPECT_EQ(popUp.checkStatus, checkStatusEnum::stopped);
+  EXPECT_THAT(TakeToasts(), ElementsAre(Text("<SEND_GAME_FAIL_NET_ERROR>")));
 }
 
 TEST_F(RadaLinkPopUpTest, AnExceptionOnTheWorkerIsTheInvalidPuzzleToast) {

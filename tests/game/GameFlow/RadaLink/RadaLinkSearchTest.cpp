@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "GameFlow/RadaLink/RadaLinkPopUp.h"
+#include "engine/base/MainThread.h"
 #include "puzzle/WordSearch/PuzzleCreator.h"
 #include "support/Eventually.h"
 
@@ -29,8 +30,13 @@ PuzzleParameters Recipe(std::vector<std::string> words, int size) {
 }
 
 checkStatusEnum WaitForEnd(const RadaLinkSearch& search) {
-  EXPECT_TRUE(support::Eventually([&] { return search.Status() != checkStatusEnum::running; },
-                                  "the search ends"));
+  // The answer comes with what is posted to the main thread.
+  EXPECT_TRUE(support::Eventually(
+      [&] {
+        engine::MainThread::RunPosted();
+        return search.Status() != checkStatusEnum::running;
+      },
+      "the search ends"));
   return search.Status();
 }
 
@@ -113,6 +119,7 @@ TEST(RadaLinkSearchTest, AnAbandonedSearchNeverReportsEvenWhenItsRunSucceeds) {
   search->Abandon();
   gate.Open();
   ASSERT_TRUE(support::Eventually([&] { return search->Finished(); }, "the worker returns"));
+  engine::MainThread::RunPosted();
   EXPECT_EQ(search->Status(), checkStatusEnum::running);
   EXPECT_EQ(gate.entered, 1) << "the worker stops at the next run";
 }

@@ -39,6 +39,9 @@ TEST_F(PreviewManagerTest, AListedWordKeepsItsSpellingAndOthersAreFolded) {
   Change(MarkingWordState::Draging_NewElement, "ÉTÉ", false);
   EXPECT_EQ(Text().text, "ETE");
   EXPECT_FALSE(Preview().CorrectImg->IsActive());
+  // White on the ink pill, which has the colour of the board's letters.
+  EXPECT_EQ(Preview().BackImage->color, BoardColor("PreviewColor_PreviewPanel"));
+  EXPECT_EQ(Text().color, engine::Color::White());
   EXPECT_FLOAT_EQ(Text().fontSize, static_cast<float>(Preview().original_Font_Size));
 
   Change(MarkingWordState::Draging, "ÁRBOL", true, false, "Mint");
